@@ -1,0 +1,35 @@
+#include "engine/input.hpp"
+
+namespace engine {
+
+void InputManager::touchDown(int finger, Vec2 pos) {
+    constexpr double TAP_INTERVAL = 0.3 + 1e-6;
+
+    touchCancel(finger, pos);  // in case the host lost this finger's lift
+    const bool tapsOn = lastDown_ && now_ - lastDown_->time <= TAP_INTERVAL &&
+                        std::hypot(pos.x - lastDown_->pos.x, pos.y - lastDown_->pos.y) <= tapRadius;
+    lastDown_ = Touch{pos, tapsOn ? lastDown_->tapCount + 1 : 1, now_};
+    held_[finger] = *lastDown_;
+    send(EVENT_TOUCH_DOWN, finger, pos);
+}
+
+void InputManager::cancelAllTouches() {
+    while (!held_.empty()) touchCancel(held_.begin()->first, held_.begin()->second.pos);
+}
+
+void InputManager::key(int code, bool down) {
+    KeyEvent event{{.type = down ? EVENT_KEY_DOWN : EVENT_KEY_UP}, code};
+    dispatchEvent(event);
+}
+
+void InputManager::send(std::string_view type, int finger, Vec2 pos) {
+    const auto found = held_.find(finger);
+    if (found == held_.end()) return;
+    Touch& touch = found->second;
+    TouchEvent event{{.type = type}, finger, touch.tapCount, pos, pos - touch.pos};
+    touch.pos = pos;
+    if (type == EVENT_TOUCH_UP || type == EVENT_TOUCH_CANCEL) held_.erase(found);
+    dispatchEvent(event);
+}
+
+}  // namespace engine

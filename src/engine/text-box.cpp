@@ -1,0 +1,151 @@
+#include "engine/text-box.hpp"
+
+#include <bit>
+#include <charconv>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view COLOR_OPEN = "<c:";
+constexpr std::string_view COLOR_CLOSE = "</>";
+constexpr std::size_t COLOR_OPEN_LENGTH = COLOR_OPEN.size() + 7;
+
+std::optional<Color> colorTagAt(std::string_view text) {
+    if (!text.starts_with(COLOR_OPEN) || text.size() < COLOR_OPEN_LENGTH) return std::nullopt;
+    const char* end = text.data() + COLOR_OPEN_LENGTH - 1;
+    unsigned rgb = 0;
+    if (*end != '>' || std::from_chars(text.data() + COLOR_OPEN.size(), end, rgb, 16).ptr != end)
+        return std::nullopt;
+    const auto channel = [&](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
+    return Color{channel(16), channel(8), channel(0), 1};
+}
+
+/// The first character and its length in bytes.
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view text) {
+    const auto lead = static_cast<std::uint8_t>(text[0]);
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length < 2 || length > 4 || length > text.size()) return {lead, 1};
+    char32_t code = lead & (0x7fu >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<std::uint8_t>(text[i]) & 0x3fu);
+    return {code, length};
+}
+
+float justified(Justify justify, float room) {
+    return justify == Justify::START ? 0 : justify == Justify::CENTER ? room / 2 : room;
+}
+
+bool isBlank(char32_t code) {
+    return code == ' ' || code == '\n';
+}
+
+}  // namespace
+
+TextBox::Style& TextBox::restyle() {
+    isLaidOut_ = false;
+    return style_;
+}
+
+void TextBox::setString(std::string text) {
+    text_ = std::move(text);
+    isLaidOut_ = false;
+    letters_.clear();
+    std::vector<Color> colors{WHITE};
+    for (std::size_t at = 0; at < text_.size();) {
+        const std::string_view rest = std::string_view(text_).substr(at);
+        if (const auto color = colorTagAt(rest)) {
+            colors.push_back(*color);
+            at += COLOR_OPEN_LENGTH;
+        } else if (colors.size() > 1 && rest.starts_with(COLOR_CLOSE)) {
+            colors.pop_back();
+            at += COLOR_CLOSE.size();
+        } else {
+            const auto [code, bytes] = decodeUtf8(rest);
+            letters_.push_back({.code = code, .byte = at, .bytes = bytes, .color = colors.back()});
+            at += bytes;
+        }
+    }
+}
+
+std::string TextBox::plainText() const {
+    std::string plain;
+    for (const Letter& letter : letters_) plain.append(text_, letter.byte, letter.bytes);
+    return plain;
+}
+
+/// Places as many letters from `first` on as fit one line, and returns the next line's first.
+std::size_t TextBox::setLine(std::size_t first, float baseline) const {
+    const float width = style_.rect.size().x;
+    std::size_t end = first;
+    std::optional<std::size_t> lastGap;
+    for (float x = 0; end < letters_.size(); ++end) {
+        Letter& letter = letters_[end];
+        if (end > first) x += style_.font->kerning(letters_[end - 1].code, letter.code, style_.size);
+        letter.pen = {x, baseline};
+        letter.advance = letter.code == '\n' ? 0 : style_.font->advance(letter.code, style_.size);
+        x += letter.advance;
+        if (letter.code == '\n') {
+            ++end;
+            break;
+        }
+        if (letter.code == ' ') {
+            lastGap = end;
+        } else if (x > width && end > first) {
+            if (lastGap) end = *lastGap + 1;
+            break;
+        }
+    }
+
+    float used = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        if (!isBlank(letters_[i].code)) used = letters_[i].pen.x + letters_[i].advance;
+    }
+    const float left = style_.rect.min.x + justified(style_.horizontal, width - used);
+    for (std::size_t i = first; i < end; ++i) letters_[i].pen.x += left;
+    return end;
+}
+
+const std::vector<TextBox::Letter>& TextBox::layout() const {
+    if (isLaidOut_) return letters_;
+    const Font::Line line = style_.font->line(style_.size);
+    float height = 0;
+    for (std::size_t next = 0; next < letters_.size(); height += line.height) {
+        next = setLine(next, height + line.ascent);
+    }
+    const float top = style_.rect.min.y + justified(style_.vertical, style_.rect.size().y - height);
+    for (Letter& letter : letters_) letter.pen.y += top;
+    isLaidOut_ = true;
+    return letters_;
+}
+
+std::optional<Rect> TextBox::stringBounds(std::size_t length) const {
+    if (!style_.font) return std::nullopt;
+    const Font::Line line = style_.font->line(style_.size);
+    std::optional<Rect> box;
+    for (const Letter& letter : std::span(layout()).first(std::min(length, letters_.size()))) {
+        if (isBlank(letter.code)) continue;
+        const Vec2 corner = letter.pen - Vec2{0, line.ascent};
+        if (!box) box = {corner, corner};
+        box->min.x = std::min(box->min.x, corner.x);
+        box->max = {std::max(box->max.x, corner.x + letter.advance), corner.y + line.height};
+    }
+    return box;
+}
+
+void TextBox::draw(DrawList& list, const Pen& pen, int /*index*/) const {
+    if (!style_.font) return;
+    // Text shown at its own size is set on whole pixels, where it is sharpest.
+    const bool snaps =
+        std::abs(pen.toScreen.xAxis.x - 1) < 1e-3f && std::abs(pen.toScreen.yAxis.y - 1) < 1e-3f;
+    Pen letterPen = pen;
+    for (const Letter& letter : layout()) {
+        if (isBlank(letter.code)) continue;
+        const Font::Glyph glyph = style_.font->glyph(letter.code, style_.size);
+        if (!glyph.texture) continue;
+        const Vec2 origin = pen.toScreen(letter.pen);
+        letterPen.toScreen.origin = snaps ? Vec2{std::round(origin.x), std::round(origin.y)} : origin;
+        letterPen.color = pen.color * letter.color;
+        list.addQuad(letterPen, glyph.texture, glyph.quad);
+    }
+}
+
+}  // namespace engine

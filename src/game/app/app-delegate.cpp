@@ -1,0 +1,70 @@
+#include "game/app/app-delegate.hpp"
+
+#include "game/rules/game.hpp"
+#include "game/screens/dialog.hpp"
+#include "game/screens/help-dialog.hpp"
+
+namespace game {
+
+void AppDelegate::init(Game& game) {
+    game_ = &game;
+    engine::Engine& engine = game.stage.engine;
+    if (zbt_.isiOS()) {
+        using enum zbt::ZBTVEXOAppIOS::Event;
+        const auto justLog = [&](zbt::ZBTVEXOAppIOS::Event event, const char* handler) {
+            bridges_.appIOS->setListener(event, [&engine, handler] { engine.log(handler); });
+        };
+        justLog(APP_DID_BECOME_ACTIVATE, "appDidBecomeActive");
+        justLog(APP_WILL_RESIGN_ACTIVE, "appWillResignActive");
+        justLog(APP_WILL_TERMINATE, "appWillTerminate");
+        justLog(APP_OPENED_FROM_URL, "appOpenedFromUrl");
+        bridges_.appIOS->setListener(APP_WILL_ENTER_FOREGROUND, [this] { appWillEnterForeground(); });
+        bridges_.appIOS->setListener(APP_DID_ENTER_BACKGROUND, [this] { appDidEnterBackground(); });
+    } else if (zbt_.isAndroid()) {
+        subscriptions_ = {
+            engine.subscribe(engine::EVENT_ACTIVITY_START, [this](auto&) { appWillEnterForeground(); }),
+            engine.subscribe(engine::EVENT_ACTIVITY_STOP, [this](auto&) { appDidEnterBackground(); })};
+        bridges_.helper->setListener(zbt::ZBTVEXOHelper::Event::BACK_BUTTON_PRESSED,
+                                     [this] { return androidBackButtonPressed(); });
+    }
+}
+
+void AppDelegate::enableLoopFlags() {
+    if (!zbt_.isAndroid()) return;
+    game_->stage.engine.loop.honorsFlags = true;
+    bridges_.helper->setAutoRender(false);
+}
+
+void AppDelegate::appWillEnterForeground() {
+    game_->stage.engine.log("appWillEnterForeground");
+    if (zbt_.isAndroid()) game_->audio.resumeAllMusicsForAndroid();
+    game_->services.sgs.onAppWillEnterForeground();
+}
+
+void AppDelegate::appDidEnterBackground() {
+    game_->stage.engine.log("appDidEnterBackground");
+    if (zbt_.isAndroid()) game_->audio.pauseAllMusicsForAndroid();
+    if (game_->gameScenes.game.isSet()) game_->gameHandler.saveGame();
+}
+
+bool AppDelegate::androidBackButtonPressed() {
+    const qv::SceneManager& sceneManager = game_->stage.kit.sceneManager;
+    const qv::Scene* current = sceneManager.getCurrentScene();
+    // A scene on its way out is still the current one, and must not be closed a second time.
+    if (!current || sceneManager.isTransitioning()) return true;
+    const GameScenes& scenes = game_->gameScenes;
+    GameHandler& handler = game_->gameHandler;
+
+    if (current == scenes.dialog.get()) {
+        auto& dialog = dynamic_cast<DialogScene&>(*current->sceneHandler);
+        if (dialog.hasCloseButton()) dialog.onCloseClick(handler.isEnginePaused() ? "pauseGame" : "");
+    } else if (current == scenes.help.get()) {
+        dynamic_cast<HelpScene&>(*current->sceneHandler).onCloseClick();
+    } else if (current == scenes.game.get()) {
+        // A pause that has begun opens its own dialog or page at the next step.
+        if (game_->swipeEngine.isStateReady() && !handler.isEnginePaused()) handler.pauseGame();
+    }
+    return current != scenes.menu.get();
+}
+
+}  // namespace game

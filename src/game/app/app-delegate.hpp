@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/services/app-links.hpp"
+
+namespace game {
+
+struct Game;
+
+/// The game's side of the host application: lifecycle events and the back button.
+class AppDelegate : public AppLinks {
+public:
+    using AppLinks::AppLinks;
+
+    /// Registers the platform's listeners, which act on `game` for the rest of the run.
+    void init(Game& game);
+    void enableLoopFlags();
+
+    static constexpr bool isAndroidSlowDevice() { return false; }
+    static constexpr bool isForce16bit() { return false; }
+
+    void appWillEnterForeground();
+    /// Saves a running game before it returns. The desktop host calls it when its window closes.
+    void appDidEnterBackground();
+    /// False leaves the press to the host.
+    bool androidBackButtonPressed();
+
+private:
+    Game* game_ = nullptr;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace game

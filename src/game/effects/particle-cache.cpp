@@ -1,0 +1,53 @@
+#include "game/effects/particle-cache.hpp"
+
+#include "game/data/datablocks.hpp"
+#include "game/effects/particle-effect-script.hpp"
+
+namespace game {
+
+const ParticleCache::Picture& ParticleCache::pictureOf(const particles::DeckSpec& spec) {
+    Picture& picture = pictures_[spec.name];
+    if (!picture.deck) picture = loadPicture(spec);
+    return picture;
+}
+
+const std::shared_ptr<const engine::ParticleState>& ParticleCache::stateOf(const particles::Effect& effect) {
+    const int frame = pictureOf(effect.deck).index;
+    auto& state = states_[{effect.system, effect.tint.r, effect.tint.g, effect.tint.b, frame}];
+    if (!state) state = std::make_shared<engine::ParticleState>(compileState(effect, frame));
+    return state;
+}
+
+ParticleCache::Picture ParticleCache::loadPicture(const particles::DeckSpec& spec) const {
+    engine::Rect rect{kit_.zbt.iPhoneAdjust(spec.rect.min), kit_.zbt.iPhoneAdjust(spec.rect.max)};
+    if (spec.kind == particles::DeckSpec::Kind::OWN_IMAGE) {
+        const auto path =
+            kit_.zbt.packPath("images/effects/particles/" + std::string(spec.name), zbt::PNG_EXTENSION);
+        return {std::make_shared<engine::QuadDeck>(kit_.textureManager.request(path), rect)};
+    }
+    const auto frame =
+        kit_.texturePacker.getTextureDeckFromTP(spec.name, DataBlocks::getParticleEffectsAssetId());
+    if (!frame) throw std::runtime_error("the particle atlas has no frame " + std::string(spec.name));
+    std::swap(rect.min.y, rect.max.y);  // an atlas frame's y grows upward
+    frame->deck->setRect(frame->index, rect);
+    return {frame->deck, frame->index};
+}
+
+engine::ParticleState ParticleCache::compileState(const particles::Effect& effect, int frame) const {
+    script::RegisterTable regs;
+    const auto compile = [&](auto* function) {
+        return script::makeParticleScript(
+            [&](script::Builder& builder) {
+                particles::EffectScript effectScript(builder, kit_.zbt, effect.tint, frame);
+                function(effectScript);
+            },
+            regs);
+    };
+    return {.lifetime = effect.system->life,
+            .force = kit_.zbt.iPhoneAdjust(effect.system->force),
+            .init = compile(effect.system->init),
+            .render = compile(effect.system->render),
+            .registers = regs.size()};
+}
+
+}  // namespace game

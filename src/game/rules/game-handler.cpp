@@ -1,0 +1,231 @@
+#include "game/rules/game-handler.hpp"
+
+#include <utility>
+
+#include "game/rules/game.hpp"
+#include "zbt/utils.hpp"
+#include "zbt/zbt-timer.hpp"
+
+namespace game {
+namespace {
+
+struct Theme {
+    Color brightText;
+    Color darkText;
+};
+
+/// Red, green, blue, orange, yellow, purple, cyan and pink; each text colour contrasts with its theme.
+constexpr std::array<Theme, 8> THEMES{{
+    {{0.204f, 0.773f, 0.765f}, {0.09f, 0.263f, 0.408f}},
+    {{0.576f, 0.302f, 0.749f}, {0.333f, 0.082f, 0.243f}},
+    {{0.824f, 0.733f, 0.275f}, {0.475f, 0.251f, 0.157f}},
+    {{0.243f, 0.678f, 0.871f}, {0.075f, 0.533f, 0.431f}},
+    {{0.173f, 0.357f, 0.906f}, {0.4f, 0.125f, 0.533f}},
+    {{0.969f, 0.765f, 0.306f}, {0.294f, 0.475f, 0.2f}},
+    {{0.937f, 0.439f, 0.345f}, {0.475f, 0.094f, 0}},
+    {{0.314f, 0.922f, 0.522f}, {0.212f, 0.482f, 0.325f}},
+}};
+
+constexpr int GAMES_PER_REWARD_SCREEN = 10;
+
+}  // namespace
+
+GameHandler::GameHandler(Game& game)
+    : game_(game), sceneScope_(game.stage.engine.actions), scope_(game.stage.engine.actions) {}
+
+void GameHandler::init(qv::Layer& layer, const std::shared_ptr<qv::Layer>& controlLayer) {
+    const Stage& stage = game_.stage;
+    stage.dataBlocks.loadAnimTextures();
+    setBlendColor();
+    game_.backgroundManager.init(layer);
+    if constexpr (GAME_BACKGROUND_MANAGER_CONFIGURED) game_.backgroundManager.loadBackground();
+
+    const auto boardLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene()});
+    const auto hudLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene(), .touchEnabled = true});
+    stage.kit.sceneManager.addFrontLayer(controlLayer);
+    boardLayer->setScl(uniform(forProfile(BOARD_LAYOUTS, stage.zbt).layerScale));
+
+    game_.swipeEngine.setLayer(boardLayer.get());
+    game_.gameBoard.init(*hudLayer, *controlLayer,
+                         {.clockColor = getText1Color(),
+                          .onMenuClick = [this] { onMenuClick(); },
+                          .onClockClick = [this] { onClockClick(); }});
+    game_.levelManager.init();
+    game_.cameraManager.init({hudLayer.get(), boardLayer.get(), controlLayer.get()});
+}
+
+void GameHandler::destroy() {
+    // A scene closed in mid-game must not leave the board and the tutorial holding its layers.
+    endGame(false);
+    sceneScope_.clear();
+    game_.backgroundManager.unloadBackground();
+    game_.gameBoard.remove();
+    game_.cameraManager.destroy();
+    game_.swipeEngine.setLayer(nullptr);
+}
+
+void GameHandler::beginGame(GameMode mode) {
+    isGameRunning_ = true;
+    game_.levelManager.setGameMode(mode);
+}
+
+void GameHandler::newGame(GameMode mode) {
+    beginGame(mode);
+    game_.swipeEngine.newGame();
+    countGameStart("NEW_GAME", mode);
+}
+
+void GameHandler::continueGame(GameMode mode) {
+    beginGame(mode);
+    if (const auto saved = canContinueFlag_ ? game_.gameData.loadGame(mode) : std::nullopt) {
+        game_.swipeEngine.loadGame(*saved);
+    } else {
+        game_.swipeEngine.newGame();
+    }
+    countGameStart("CONTINUE_GAME", mode);
+}
+
+void GameHandler::retryGame(double seconds) {
+    zbt::ZBTTimer::startTimer(sceneScope_, seconds, [this] {
+        endGame(false);
+        continueGame(game_.levelManager.getGameMode());
+    });
+}
+
+void GameHandler::countGameStart(const std::string& event, GameMode mode) {
+    game_.services.analytics.logEvent(event, 1, {{"Mode", std::to_string(mode)}});
+    PlayerState& state = game_.records.state;
+    state.rewardCheckCount = state.rewardCheckCount.value_or(0) + 1;
+    game_.gameData.saveState(state);
+}
+
+bool GameHandler::canContinue(GameMode mode) {
+    const auto saved = game_.gameData.loadGame(mode);
+    canContinueFlag_ = saved && (!saved->levelData.gameOver || saved->levelData.level > 0);
+    return canContinueFlag_;
+}
+
+void GameHandler::saveGame() {
+    game_.gameData.saveAudit(game_.records.audit);
+    if (!isGameRunning_) return;
+    game_.gameData.saveGame(game_.levelManager.getGameMode(), game_.pointsManager.getSavePointData(),
+                            game_.levelManager.getSaveLevelData(), game_.swipeEngine.getSaveBoardData());
+}
+
+void GameHandler::gameOver() {
+    game_.services.analytics.logEvent("GAME_OVER", 1,
+                                      {{"Level", std::to_string(game_.levelManager.getCurrentLevelNo())}});
+    zbt::ZBTTimer::startTimer(scope_, 2, [this] { game_.services.adsManager.showGameOverAds(); });
+}
+
+void GameHandler::endGame(bool save) {
+    if (save) saveGame();
+    if (!std::exchange(isGameRunning_, false)) return;
+    game_.swipeEngine.endGame();
+    game_.musicManager.stop();
+}
+
+void GameHandler::pauseEngine() {
+    zbt::pauseEngine(game_.stage.engine);
+    isEnginePaused_ = true;
+}
+
+void GameHandler::pauseGame() {
+    pauseEngine();
+    zbt::newThreadWhenPauseEngine(sceneScope_,
+                                  [this] { openDialog({.dialogId = "pauseGame", .title = "Game Paused"}); });
+}
+
+void GameHandler::resumeGame() {
+    isEnginePaused_ = false;
+    zbt::resumeEngine(game_.stage.engine);
+}
+
+void GameHandler::showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
+                           engine::Callback onCloseCallback) {
+    const HelpParams params{.helpId = helpId,
+                            .mode = mode,
+                            .resumeEngine = shouldPauseEngine,
+                            .onCloseCallback = std::move(onCloseCallback)};
+    const auto open = [this, params] {
+        game_.gameScenes.help.store(game_.stage.kit.sceneManager.openScene(HELP_SCENE, {"popIn", params}));
+    };
+    if (!shouldPauseEngine) return open();
+    pauseEngine();
+    zbt::newThreadWhenPauseEngine(sceneScope_, open);
+}
+
+void GameHandler::openDialog(DialogParams params) {
+    game_.gameScenes.dialog.store(
+        game_.stage.kit.sceneManager.openScene(DIALOG_SCENE, {"popIn", std::move(params)}));
+}
+
+bool GameHandler::takesHudClicks() const {
+    return !isEnginePaused_ && game_.swipeEngine.isStateReady() &&
+           !game_.swipeEngine.isShowingFirstTutorial();
+}
+
+void GameHandler::onMenuClick() {
+    if (!takesHudClicks()) return;
+    saveGame();
+    pauseGame();
+}
+
+void GameHandler::onClockClick() {
+    if (!takesHudClicks() || game_.levelManager.isInTimeAttackMode()) return;
+    const bool turnsOn = !game_.levelManager.isInZenMode();
+    pauseEngine();
+    openDialog(
+        {.dialogId = "yesNo",
+         .title = "Zen Mode",
+         .msgTxt = turnsOn ? "Do you want to turn on Zen mode?\n\nThis will allow you to play without being "
+                             "timed, it's a more relaxing mode."
+                           : "Do you want to turn off Zen mode?",
+         .isSmallBoard = true,
+         .onYesClick = [this, turnsOn] { setZenMode(turnsOn); },
+         .onNoClick = [this] { resumeGame(); }});
+}
+
+void GameHandler::setZenMode(bool on) {
+    resumeGame();
+    game_.levelManager.setActiveZenMode(on);
+}
+
+void GameHandler::openGameScene(GameMode mode, bool newGame) {
+    game_.stage.swipeAudio.stopMusic(MusicManager::record(game_.stage.zbt, "menu"));
+    game_.gameScenes.game.store(
+        game_.stage.kit.sceneManager.openNextScene(GAME_SCENE, {.data = GameSceneParams{newGame, mode}}));
+}
+
+void GameHandler::openMenuScene() {
+    isEnginePaused_ = false;
+    game_.stage.engine.actions.dropDetachedRoot();
+    game_.stage.swipeAudio.playMusic(MusicManager::record(game_.stage.zbt, "menu"));
+    game_.gameScenes.menu.store(game_.stage.kit.sceneManager.openNextScene(MENU_SCENE, {"fade"}));
+}
+
+std::optional<zbt::ZBTList<Reward>> GameHandler::checkRewards() const {
+    const int starts = game_.records.state.rewardCheckCount.value_or(0);
+    if (starts == 0 || starts % GAMES_PER_REWARD_SCREEN != 0) return std::nullopt;
+    auto rewards = game_.services.rewardHelper.getAvailableRewards();
+    return std::ranges::any_of(rewards, &Reward::enable) ? std::optional(std::move(rewards)) : std::nullopt;
+}
+
+void GameHandler::showRewardScene(zbt::ZBTList<Reward> rewards) {
+    if (game_.gameScenes.reward.isSet()) return;
+    game_.gameScenes.reward.store(
+        game_.stage.kit.sceneManager.openScene(REWARD_SCENE, {"popIn", RewardParams{std::move(rewards)}}));
+}
+
+void GameHandler::setBlendColor() {
+    const int hour = zbt::currentHour(game_.stage.engine);
+    isDarkMode_ = hour > 6 && hour < 18;
+    blendColor_ = game_.stage.engine.scenery.range(1, THEMES.size());
+}
+
+Color GameHandler::getText1Color() const {
+    const Theme& theme = THEMES[static_cast<std::size_t>(blendColor_ - 1)];
+    return isDarkMode_ ? theme.darkText : theme.brightText;
+}
+
+}  // namespace game

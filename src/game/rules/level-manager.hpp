@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/rules/level-timer.hpp"
+#include "game/rules/mode-rules.hpp"
+
+namespace game {
+
+/// Runs each level from its set-up, through its countdown, to level-up or game over.
+class LevelManager final : public TimerManager::Observer {
+public:
+    explicit LevelManager(Game& game);
+
+    /// For each new game scene.
+    void init();
+    /// Takes the mode and builds its play screen, before a new or a continued game.
+    void setGameMode(GameMode mode);
+    /// `firstLevel` is above 1 for a game that goes on from one that was lost.
+    void newGame(int firstLevel = 1);
+    /// Cancels everything the game had pending, and clears its play screen.
+    void endGame();
+
+    GameMode getGameMode() const { return gameMode_; }
+    bool isInArcadeMode() const { return gameMode_ == GAME_MODE_ARCADE; }
+    bool isInGemCollectorMode() const { return gameMode_ == GAME_MODE_GEM_COLLECTOR; }
+    bool isInScorePanicMode() const { return gameMode_ == GAME_MODE_SCORE_PANIC; }
+    bool isInTimeAttackMode() const { return gameMode_ == GAME_MODE_TIME_ATTACK; }
+    bool isInMonsterFightMode() const { return gameMode_ == GAME_MODE_MONSTER_FIGHT; }
+    /// While a game runs.
+    ModeRules& modeRules() { return *modeRules_; }
+
+    /// 0 outside a game.
+    int getCurrentLevelNo() const { return levelNo_; }
+    int getTimerLimit() const;
+    bool isGameOver() const { return gameOver_; }
+    bool isLevelCompleted() const { return levelCompleted_; }
+
+    void newLevel();
+    void startLevel();
+    /// May be called again for the same level, which only repeats the cues.
+    void completeLevel();
+    void shouldChangeBackground(bool should) { willChangeBackground_ = should; }
+    void boardCleared();
+    void processGameOver();
+
+    LevelData getSaveLevelData() const;
+    void loadLevelData(const LevelData& data);
+    void continueLevel();
+
+    void pauseLevel();
+    void resumeLevel();
+    void noMoves();
+    void doneNoMoves() { resumeLevel(); }
+    void freezeLevelTimer(int duration);
+
+    /// Zen mode is play without a countdown. Leaving it gives the level its whole time again.
+    bool isInZenMode() const { return isActiveZenMode_; }
+    void setActiveZenMode(bool isEnable);
+
+    void pointsAwarded(int points, const Destruction& destruction);
+    void progressUpdate(int percent);
+    void updateAfterBombExploded();
+    /// With true, the monkey frowns every few seconds from now until the next call.
+    void updateFrowningKid(bool isUpdate);
+
+private:
+    void timerTick(int remainingTimePercent) override;
+    void timerElapsed() override;
+    void unFreezeLevelTimer() override;
+
+    void setUpLevel(int level, const LevelData& saved);
+    void initTimer();
+    void showTimer();
+    void forceunFreezeLevelTimer();
+    void lockClockForZenMode();
+    void releaseClockFromZenMode();
+    void stopMusic();
+    void submitScore();
+
+    Game& game_;
+    GameMode gameMode_ = GAME_MODE_ARCADE;
+    int levelNo_ = 0;
+    bool gameOver_ = false;
+    bool levelCompleted_ = false;
+    int remainingTime_ = 0;  ///< Of a loaded level, until it is won or Zen mode begins; otherwise 0.
+    bool isActiveZenMode_ = false;
+    bool gameStarted_ = false;  ///< A level has been set up in this scene.
+    bool willChangeBackground_ = false;
+    std::unique_ptr<ModeRules> modeRules_;
+    engine::ActionHandle kidFrowningTimer_;
+    engine::Scope scope_;  ///< Ends with the game.
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/screens/help-dialog.hpp"
+
+#include "game/rules/game.hpp"
+#include "game/screens/help-texts.hpp"
+#include "game/screens/overlay.hpp"
+#include "game/screens/scroll-page.hpp"
+
+namespace game {
+namespace {
+
+struct HelpLayout {
+    float titleSize;
+    float textSize;
+    ScrollPage::Layout page;
+};
+
+constexpr HelpLayout TABLET{44, 34, {.size = {700, 650}, .gap = 20}};
+constexpr HelpLayout PHONE{22, 14, {.size = {296, 294}, .gap = 10}};
+constexpr HelpLayout WIDE{44, 34, {.size = {600, 600}, .gap = 20}};
+constexpr std::array HELP_LAYOUTS{TABLET, PHONE, PHONE, WIDE, WIDE};
+
+}  // namespace
+
+void HelpScene::onCreate(const qv::OpenParams& params) {
+    params_ = params.get<HelpParams>();
+    const bool isFromChooser = params_.helpId == "gameModeDesc";
+    if (isFromChooser) markAsRead(params_.gameMode);
+    const HelpPage page = getHelpPage(isFromChooser ? params_.gameMode : params_.mode);
+
+    const Stage& stage = game_.stage;
+    const HelpLayout& layout = forProfile(HELP_LAYOUTS, stage.zbt);
+    beginOverlay(stage, *scene);
+    const DialogBoard board(stage, DialogBoard::LARGE);
+    board.sprite->setLayer(&createFrontLayer(stage, *scene));
+
+    const Vec2 box{layout.page.size.x * 0.9f, 0};
+    ScrollPage(stage, *scene, layout.page)
+        .setContent(
+            {createDialogLabel(stage, {.text = page.title,
+                                       .size = box,
+                                       .textSize = layout.titleSize,
+                                       .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
+                                       .color = DIALOG_TITLE_COLOR}),
+             createDialogLabel(
+                 stage,
+                 {.text = page.text, .size = box, .textSize = layout.textSize, .color = DIALOG_TEXT_COLOR})});
+    addCloseButton(stage, *scene, board, [this] { onCloseClick(); });
+}
+
+/// So that the mode's first game does not show the page again.
+void HelpScene::markAsRead(GameMode mode) {
+    PlayerState& state = game_.records.state;
+    if (state.showedGameContextHelp.insert(mode).second) game_.gameData.saveState(state);
+}
+
+void HelpScene::onCloseClick() {
+    if (params_.resumeEngine) game_.gameHandler.resumeGame();
+    game_.stage.kit.sceneManager.closeScene();
+    if (params_.onCloseCallback) params_.onCloseCallback();
+}
+
+}  // namespace game

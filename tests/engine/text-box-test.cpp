@@ -1,0 +1,168 @@
+#include "engine/text-box.hpp"
+
+#include "engine/kerning-table.hpp"
+#include "support/engine-fixture.hpp"
+#include "support/tiny-font.hpp"
+
+namespace engine {
+namespace {
+
+using support::IsAt;
+using testing::ElementsAre;
+
+constexpr const char* GAME_FONTS[]{"fonts/arial-rounded.ttf", "fonts/MisterEarlBT-Bold.ttf"};
+
+struct Text : support::EngineFixture {
+    Text() {
+        box.restyle() = {.font = loadBitmapFont(support::writeTinyFont(folder), engine.textures),
+                         .size = 10,
+                         .rect = {{0, 0}, {50, 100}}};
+    }
+
+    DrawList draw() const {
+        DrawList list;
+        box.draw(list, {}, 1);
+        return list;
+    }
+
+    TextBox box;
+};
+
+TEST_F(Text, WrapsAtBlanksAndKerns) {
+    const std::tuple<const char*, const char*, Vec2> cases[]{
+        {"plain", "VA", {20, 20}},
+        {"kerned", "AV", {17, 20}},
+        {"an exact fit", "AAAAA", {50, 20}},
+        {"blanks hang over the edge", "AAAAA   A", {50, 40}},
+        {"a word moves down whole", "AA AAA", {30, 40}},
+        {"a word too long is cut", "AAAAAAA", {50, 40}},
+        {"empty lines count", "A\n\nA", {10, 60}},
+        {"two bytes, one letter", "éé", {14, 20}},
+        {"a letter the font lacks", "A?A", {20, 20}},
+        {"markup takes no room", "A<c:ff0000>V</>", {17, 20}},
+        {"cut-off UTF-8", "A\xe2\x82", {10, 20}},
+    };
+    for (const auto& [what, text, size] : cases) {
+        box.setString(text);
+        EXPECT_EQ(box.stringBounds(), (Rect{{}, size})) << what;
+    }
+    box.setString("AA AAA");
+    EXPECT_EQ(box.stringBounds(1), (Rect{{}, {10, 20}}));
+    box.restyle().rect = {};
+    EXPECT_EQ(box.stringBounds()->max.y, 100) << "a box with no room still takes a letter a line";
+    box.setString(" \n");
+    EXPECT_EQ(box.stringBounds(), std::nullopt);
+}
+
+TEST_F(Text, AlignsEachLineWithoutItsTrailingBlank) {
+    box.setString("AA AAAA");
+    const std::tuple<Justify, Vec2, Vec2> cases[]{{Justify::START, {0, 0}, {0, 0}},
+                                                  {Justify::CENTER, {15, 30}, {5, 30}},
+                                                  {Justify::END, {30, 60}, {10, 60}}};
+    for (const auto& [justify, firstLine, block] : cases) {
+        box.restyle().horizontal = box.restyle().vertical = justify;
+        EXPECT_EQ(box.stringBounds(2)->min, firstLine);
+        EXPECT_EQ(box.stringBounds()->min, block);
+    }
+}
+
+TEST_F(Text, ABitmapFontDrawsFromItsPageAtAnySize) {
+    box.restyle().size = 20;
+    box.setString("AV");
+    const DrawList list = draw();
+    ASSERT_EQ(list.vertices().size(), 8u);
+    EXPECT_THAT(list.vertices()[0].position, IsAt(2, 10));
+    EXPECT_THAT(list.vertices()[6].position, IsAt(34, 30));
+    EXPECT_THAT(list.vertices()[4].uv, IsAt(0.25, 0.5));
+}
+
+TEST_F(Text, MarkupColoursRunsAndAnythingElseIsText) {
+    box.setString("A<c:ff0000>A<c:0000FF>A</>A</>A");
+    const DrawList list = draw();
+    std::vector<int> redAndBlue;
+    for (std::size_t i = 0; i < list.vertices().size(); i += 4) {
+        redAndBlue.push_back(list.vertices()[i].color[0] << 8 | list.vertices()[i].color[2]);
+    }
+    EXPECT_THAT(redAndBlue, ElementsAre(0xffff, 0xff00, 0x00ff, 0xff00, 0xffff));
+    EXPECT_EQ(box.plainText(), "AAAAA");
+
+    for (const char* text : {"<c:ff00>", "<c:gg0000>A", "A</>", "<c:ff0000"}) {
+        box.setString(text);
+        EXPECT_EQ(box.plainText(), text);
+    }
+}
+
+TEST_F(Text, TheGamesFontsKernAndWrap) {
+    for (const char* file : GAME_FONTS) {
+        SCOPED_TRACE(file);
+        const auto font = loadTrueTypeFont(engine.asset(file), engine.textures);
+        EXPECT_LT(font->kerning('A', 'V', 100), -1);
+        EXPECT_LT(font->kerning('T', 'o', 100), -1);
+        EXPECT_EQ(font->kerning('H', 'H', 100), 0);
+
+        box.restyle() = {.font = font, .size = 30, .rect = {{0, 0}, {200, 10}}};
+        box.setString("Swipe across three or more pieces of one colour");
+        const Vec2 size = box.stringBounds()->size();
+        EXPECT_LE(size.x, 200);
+        EXPECT_GE(size.y, 3 * font->line(30).height);
+    }
+}
+
+TEST_F(Text, GlyphsArePaintedOnlyWhenDrawnAndSpillOntoFurtherPages) {
+    box.restyle() = {.font = loadTrueTypeFont(engine.asset(GAME_FONTS[0]), engine.textures),
+                     .size = 400,
+                     .rect = {{0, 0}, {1e5, 10}}};
+    box.setString("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    box.stringBounds();
+    EXPECT_TRUE(engine.textures.living().empty());
+
+    const DrawList list = draw();
+    EXPECT_EQ(list.vertices().size(), 26u * 4);
+    EXPECT_GT(list.batches().size(), 1u);
+    for (const Vertex& vertex : list.vertices()) ASSERT_TRUE((Rect{{}, {1, 1}}).contains(vertex.uv));
+    for (const auto& page : engine.textures.living()) {
+        EXPECT_EQ(std::ranges::max(page->coverage), 255);
+        EXPECT_LT(page->dirtyTop, page->dirtyBottom);
+    }
+}
+
+TEST_F(Text, ACorruptFontIsNamed) {
+    const auto file = folder.write("broken", "not a font");
+    for (const auto load : {loadTrueTypeFont, loadBitmapFont}) {
+        EXPECT_THAT([&] { load(file, engine.textures); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string())));
+    }
+}
+
+TEST(Kerning, ReadsPairListsAndClassGridsAndSurvivesACutTable) {
+    const std::vector<std::vector<int>> structures{
+        {1, 0, 0, 10, 26},                        // header: features at 10, lookups at 26
+        {1, 0x6b65, 0x726e, 8, 0, 2, 0, 1},       // one "kern" feature, of lookups 0 and 1
+        {2, 6, 40},                               // the lookups
+        {2, 0, 1, 8},                             // 0: pairs
+        {1, 12, 5, 0, 1, 18},                     //    glyph by glyph, with a placement and an advance
+        {1, 1, 7},                                //    for the left glyph 7
+        {1, 8, 99, -30},                          //    and the right glyph 8
+        {9, 0, 1, 8, 1, 2, 0, 8},                 // 1: pairs behind an extension
+        {2, 24, 4, 0, 34, 42, 2, 2, 0, -1, 0, -5},  //  a grid of 2 by 2 classes
+        {2, 1, 6, 7, 0},                          //    for the left glyphs 6 and 7
+        {1, 7, 1, 1},                             //    of which 7 is in class 1
+        {2, 1, 8, 9, 1},                          //    as are the right glyphs 8 and 9
+    };
+    std::vector<std::uint8_t> bytes;
+    for (const auto& words : structures) {
+        for (const int word : words) {
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
+        }
+    }
+    const KerningTable table(bytes);
+    EXPECT_EQ(table.adjustment(7, 8), -35);
+    EXPECT_EQ(table.adjustment(7, 9), -5);
+    EXPECT_EQ(table.adjustment(6, 9), -1);
+    EXPECT_EQ(table.adjustment(7, 7), 0);
+    EXPECT_EQ(table.adjustment(5, 8), 0);
+    for (; !bytes.empty(); bytes.pop_back()) KerningTable(bytes).adjustment(7, 8);
+}
+
+}  // namespace
+}  // namespace engine

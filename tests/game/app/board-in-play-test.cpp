@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+#include "engine/files.hpp"
+#include "support/boards.hpp"
+#include "support/player.hpp"
+
+// The board inside the whole game: touches, the timed flow of a level, saved boards and the tutorial.
+
+namespace game {
+namespace {
+
+using drive::Harness;
+using host::Platform;
+using support::BoardPlan;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const Path YELLOW_CHAIN{{0, 6}, {1, 6}, {2, 6}};
+
+Path selectedCells(Harness& run) {
+    Path selected;
+    for (const Cell& cell : run.app().game.swipeEngine.board().cells) {
+        if (cell.isSelecting()) selected.push_back(cell.index);
+    }
+    return selected;
+}
+
+TEST(BoardOnEveryView, ATouchSelectsTheCellDrawnUnderIt) {
+    const std::pair<Platform, zbt::PixelSize> devices[]{
+        {Platform::DESKTOP, {768, 1024}},  {Platform::IOS, {320, 480}},
+        {Platform::IOS, {640, 960}},       {Platform::IOS, {750, 1334}},
+        {Platform::IOS, {1536, 2048}},     {Platform::ANDROID, {720, 1280}},
+        {Platform::ANDROID, {800, 1280}},  {Platform::ANDROID, {1080, 1920}},
+        {Platform::ANDROID, {1200, 1920}}, {Platform::ANDROID, {540, 960}},
+        {Platform::ANDROID, {480, 800}},
+    };
+    for (const auto& [platform, screen] : devices) {
+        SCOPED_TRACE(std::to_string(screen.width) + 'x' + std::to_string(screen.height));
+        Harness run({.platform = platform, .screen = screen});
+        support::becomeVeteran(run);
+        support::Player(run).start(GAME_MODE_ARCADE);
+        const auto touched = [&](Vec2 pos) {
+            run.down(pos);
+            const Path selected = selectedCells(run);
+            run.up(pos);
+            run.wait(0.35);  // or the next touch would be a double tap
+            return selected;
+        };
+
+        const Vec2 pitch = (run.cellPos({1, 2}) - run.cellPos({0, 0})) * Vec2{0.5f, 1};
+        const engine::Rect glass{{}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+        for (const Index cell : ALL_INDEXES) {
+            for (const Vec2 corner : {run.cellPos(cell) - pitch * 0.47f, run.cellPos(cell) + pitch * 0.47f}) {
+                ASSERT_TRUE(glass.contains(corner));
+                ASSERT_THAT(touched(corner), ElementsAre(cell));
+            }
+        }
+        EXPECT_THAT(touched(run.cellPos({3, 0}) - pitch * Vec2{0.53f, 0}), IsEmpty());
+        EXPECT_THAT(touched(run.cellPos({3, 6}) + pitch * Vec2{0.53f, 0}), IsEmpty());
+    }
+}
+
+struct BoardInPlay : testing::Test {
+    BoardInPlay() { support::becomeVeteran(run); }
+
+    void save(const BoardPlan& plan, GameMode mode = GAME_MODE_ARCADE) {
+        run.app().gameData.saveGame(mode, {}, {.level = 4, .remainingTime = 100, .mode = mode}, plan.data);
+    }
+
+    /// Continues a saved level, up to the start of its countdown.
+    void resume(const BoardPlan& plan, GameMode mode = GAME_MODE_ARCADE) {
+        save(plan, mode);
+        run.play(mode, Harness::CONTINUE);
+        run.wait(3);
+    }
+
+    void killAndContinue(GameMode mode) {
+        run.closeWindow();
+        run.restart();
+        run.waitForMenu();
+        run.play(mode, Harness::CONTINUE);
+        run.wait(3);
+    }
+
+    double secondsUntil(const std::function<bool(const drive::GameState&)>& holds) {
+        const double start = run.engine().time();
+        EXPECT_TRUE(run.waitUntil([&] { return holds(*run.game()); }, 30));
+        return run.engine().time() - start;
+    }
+
+    double secondsUntilFirstTick() {
+        return secondsUntil(
+            [before = run.game()->remainingTime](auto& now) { return now.remainingTime < before; });
+    }
+
+    Harness run;
+};
+
+TEST_F(BoardInPlay, NewAndContinuedGamesTakeTouchesAndStartTheirCountdownOnTime) {
+    run.play(GAME_MODE_ARCADE);
+    EXPECT_NEAR(secondsUntil(&drive::GameState::boardReady), 4, 0.02);
+    EXPECT_NEAR(secondsUntilFirstTick(), 1.5 + 1, 0.02);
+
+    run.restart();
+    run.waitForMenu();
+    run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+    EXPECT_NEAR(secondsUntil(&drive::GameState::boardReady), 1.5, 0.02);
+    EXPECT_NEAR(secondsUntilFirstTick(), 1.5 + 1, 0.02);
+}
+
+TEST_F(BoardInPlay, ASecondFingerTakesOverAChainThatItExtends) {
+    resume(BoardPlan::playable(), GAME_MODE_SCORE_PANIC);
+    run.down(run.cellPos({0, 6}));
+    run.down(run.cellPos({1, 6}), 1);
+    run.move(run.cellPos({2, 6}));
+    run.up(run.cellPos({2, 6}));
+    EXPECT_EQ(selectedCells(run).size(), 2U);
+    run.move(run.cellPos({2, 6}), 1);
+    run.up(run.cellPos({2, 6}), 1);
+    EXPECT_EQ(run.game()->score, 30);
+    EXPECT_NEAR(secondsUntil(&drive::GameState::boardReady), 0.5, 0.02);
+}
+
+TEST_F(BoardInPlay, AFreezeThatWinsALevelDoesNotHoldTheNext) {
+    resume(BoardPlan::playable().put({{3, 3}}, support::onTile(FREEZE_TIME_PIECE_VALUE)));
+    run.doubleTap({3, 3});
+    secondsUntil([](auto& now) { return now.level == 5 && now.boardReady; });
+    EXPECT_NEAR(secondsUntilFirstTick(), 1.5 + 1, 0.02);
+}
+
+TEST_F(BoardInPlay, ALevelSavedBeforeItsBoardIsLaidIsContinuedWhole) {
+    resume(BoardPlan::playable().put(YELLOW_CHAIN, support::onTile(5)));
+    run.swipe(YELLOW_CHAIN);
+    secondsUntil([](auto& now) { return now.level == 5; });
+    killAndContinue(GAME_MODE_ARCADE);
+    EXPECT_EQ(run.game()->level, 5);
+    EXPECT_EQ(std::ranges::count(run.game()->board, true, &drive::CellState::tile), BOARD_CELLS);
+
+    support::Player player(run);
+    player.leave();
+    player.start(GAME_MODE_SCORE_PANIC);
+    ASSERT_TRUE(player.playToLevel(2, 80));
+    killAndContinue(GAME_MODE_SCORE_PANIC);
+    EXPECT_EQ(run.app().game.pointsManager.getProgress(), 0) << "the points of the level that was won";
+}
+
+TEST_F(BoardInPlay, ADamagedSavedGameCountsAsNone) {
+    const std::pair<const char*, const char*> damages[]{
+        {"boardData", "broadData"},   {R"(\[6\])", "[7]"},           {"value = 5", "value = 77"},
+        {"value = 5", "value = 901"}, {"value = 5", "value = 2.5"},  {"value = 5", "value = 1e999"},
+        {"level = 4", "level = -4"},  {"level = 4", "level = 1e18"}, {R"(\}\s*$)", ""},
+    };
+    for (const auto& [sound, damaged] : damages) {
+        SCOPED_TRACE(damaged);
+        save(BoardPlan::playable());
+        const auto file = run.documents() / "0game-data";
+        const std::string text = engine::readFile(file, zbt::MAX_RECORD_BYTES).value();
+        std::ofstream(file) << std::regex_replace(text, std::regex(sound), damaged);
+        run.restart();
+        run.waitForMenu();
+        const auto complaints = [&] { return std::ranges::count(run.log(), "ERROR: invalid game data!"); };
+        const auto before = complaints();
+        run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+        EXPECT_GT(complaints(), before);
+        secondsUntil(&drive::GameState::boardReady);
+        EXPECT_EQ(run.game()->level, 1);
+    }
+}
+
+TEST_F(BoardInPlay, AContinuedBoardWithoutAMoveIsShuffledAndThenPlayed) {
+    resume(BoardPlan());
+    secondsUntil(&drive::GameState::boardReady);
+    EXPECT_EQ(run.game()->remainingTime, 100);
+    EXPECT_THAT(support::findChain(*run.game()), testing::Not(IsEmpty()));
+    EXPECT_NEAR(secondsUntilFirstTick(), 1.5 + 1, 0.02);
+}
+
+TEST_F(BoardInPlay, ATutorialDismissedAtOnceLeavesTheCountdownRunning) {
+    run.app().records.state.isShowZenModeTut = true;
+    run.play(GAME_MODE_ARCADE);
+    secondsUntil([](auto& now) { return now.tutorialStep == Tut::STEP_5; });
+    run.tap(run.cellPos({3, 3}));
+    EXPECT_EQ(run.game()->tutorialStep, 0);
+    run.wait(3);
+    EXPECT_LE(secondsUntilFirstTick(), 1.02);
+}
+
+TEST(BoardTutorial, TakesOnlyTheLitChainAndEndsWithItsGame) {
+    Harness run({.platform = Platform::ANDROID, .screen = {{720, 1280}}});
+    support::Player player(run);
+    run.waitForMenu();
+    run.play(GAME_MODE_ARCADE);
+    ASSERT_TRUE(run.waitUntil([&] { return run.currentScene() == HELP_SCENE; }, 5));
+    run.back();
+    run.wait(1);
+    ASSERT_EQ(run.game()->tutorialStep, Tut::STEP_1);
+
+    const auto chains = tutorialChains();
+    run.swipe(chains[1].path);
+    run.swipe(std::span(chains[0].path).first(5));
+    EXPECT_EQ(run.game()->score, 0);
+    run.wait(0.5);
+    run.swipe(chains[0].path);
+    EXPECT_EQ(run.game()->score, 60);
+
+    run.back();
+    run.wait(1);
+    player.leave();
+    run.play(GAME_MODE_ARCADE);
+    run.wait(6);
+    EXPECT_FALSE(run.app().game.swipeEngine.isShowingFirstTutorial());
+    run.swipe(support::findChain(*run.game()));
+    EXPECT_GT(run.game()->score, 0);
+}
+
+}  // namespace
+}  // namespace game

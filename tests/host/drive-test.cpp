@@ -1,0 +1,167 @@
+#include <SDL_image.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "drive/canvas.hpp"
+#include "drive/protocol.hpp"
+#include "host/playing.hpp"
+#include "support/engine-fixture.hpp"
+
+namespace {
+
+using drive::Harness;
+using host::Platform;
+using nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The answer to the last line.
+json ask(Harness& run, const std::string& lines) {
+    std::istringstream commands(lines);
+    std::stringstream answers;
+    drive::serve(run, commands, answers);
+    std::string last;
+    for (std::string line; std::getline(answers, line);) last = line;
+    return json::parse(last);
+}
+
+TEST(Protocol, ABadLineIsAnsweredAndChangesNothing) {
+    Harness run;
+    for (const char* line :
+         {"\n", "jump", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "frames 1.5", "down 5",
+          "down 5 5 x", "play 5 new", "play 0 old", "play 0 new", "shot", "state \xff"}) {
+        EXPECT_TRUE(ask(run, line).contains("error")) << line;
+    }
+    EXPECT_EQ(run.engine().time(), 0);
+    EXPECT_EQ(ask(run, "  wait   0.5 \r\n"), json::object());
+    EXPECT_EQ(run.engine().time(), 0.5);
+}
+
+TEST(Protocol, AGameIsPlayedAndSeenThroughCommands) {
+    Harness run({.platform = Platform::IOS, .screen = {{640, 1136}}});
+    support::skipLessons(run);
+    json state = ask(run, "wait 5\nstate");
+    EXPECT_EQ(state["scenes"], json({"scripts/menu-scene"}));
+    EXPECT_EQ(state["music"], json({"menu.mp3"}));
+    EXPECT_EQ(state["sounds"], json::array());
+    EXPECT_TRUE(state["game"].is_null());
+    EXPECT_EQ(state["buttons"].size(), 5);
+
+    state = ask(run, "play 1 continue\nwait 8\nstate");
+    EXPECT_EQ(state["bridgeCalls"], json::parse(R"([["recordEvent", "NEW_GAME", 1, "Mode", "1"]])"));
+    EXPECT_EQ(state["game"]["boardReady"], true);
+    EXPECT_THAT(state["texts"], Contains("LV: 1"));
+
+    std::string swipe;
+    std::string place;
+    for (const auto [row, col] : support::findChain(*run.game())) {
+        const json& cell =
+            state["game"]["board"][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+        place = cell["x"].dump() + " " + cell["y"].dump() + " 3\n";
+        swipe += (swipe.empty() ? "down " : "move ") + place;
+    }
+    state = ask(run, swipe + "up " + place + "state");
+    EXPECT_EQ(state["game"]["boardReady"], false);
+    EXPECT_THAT(state["sounds"], Contains("select-piece.wav"));
+
+    state = ask(run, "state\nstate");
+    EXPECT_EQ(state["sounds"], json::array());
+    EXPECT_GE(ask(run, "wait 3\nstate")["game"]["score"], 30);
+}
+
+TEST(Harness, OnlyTheTopScenesButtonsAreListed) {
+    Harness run;
+    support::startPlaying(run);
+    EXPECT_TRUE(run.findButton("clock.png"));
+    run.tapButton("pause-button.png");
+    run.wait(1);
+    EXPECT_TRUE(run.paused());
+    EXPECT_FALSE(run.game()->boardReady);
+    EXPECT_THAT(run.texts(), Contains("Game Paused"));
+    EXPECT_TRUE(run.findButton("close-button.png"));
+    EXPECT_THROW(run.tapButton("pause-button.png"), drive::Refusal);
+}
+
+TEST(Device, ClosingSavesARunningGameAndBeingKilledDoesNot) {
+    for (const Platform platform : {Platform::DESKTOP, Platform::IOS, Platform::ANDROID}) {
+        Harness run({.platform = platform});
+        support::startPlaying(run);
+        run.restart();
+        EXPECT_FALSE(run.app().gameData.loadGame(game::GAME_MODE_ARCADE));
+
+        support::startPlaying(run);
+        run.swipe(support::findChain(*run.game()));
+        run.wait(2);
+        const int score = run.game()->score;
+        EXPECT_GT(score, 0);
+        run.closeWindow();
+        run.restart();
+        EXPECT_EQ(run.app().gameData.loadGame(game::GAME_MODE_ARCADE).value().levelData.score, score);
+    }
+}
+
+TEST(Device, OnlyAndroidHasVariantsAndABackButton) {
+    Harness amazon({.platform = Platform::ANDROID, .variant = "amazon"});
+    amazon.waitForMenu();
+    EXPECT_TRUE(amazon.app().ZBT.isAmazonDevice());
+    EXPECT_EQ(amazon.standIns().chartboost.account().first, amazon.app().settings.adsAndroidAmazon.appId);
+    EXPECT_FALSE(amazon.back());
+
+    Harness ios({.platform = Platform::IOS, .variant = "amazon"});
+    ios.waitForMenu();
+    EXPECT_FALSE(ios.app().appDelegate.ANDROID_BUILD_TARGET_AMAZON);
+    EXPECT_TRUE(ios.back());
+}
+
+TEST(Device, KeysReachNeitherTheLogNorTheRecordedCalls) {
+    drive::Setup setup;
+    game::BuildSettings& settings = setup.settings;
+    settings.analyticsAppKey = settings.analyticsPrivateKey = settings.socialAppId =
+        settings.socialAppSecret = settings.adsIOS.appId = settings.adsIOS.appSignature = "hidden";
+    Harness run({.platform = Platform::IOS}, setup);
+    const json calls = ask(run, "wait 1\nstate")["bridgeCalls"];
+    EXPECT_THAT(calls, Contains(json({"init"})).Times(3));
+    EXPECT_THAT(calls.dump(), Not(HasSubstr("hidden")));
+    EXPECT_THAT(run.log(), Not(Contains(HasSubstr("hidden"))));
+}
+
+TEST(Device, ACloudConflictIsAnswered) {
+    Harness run({.platform = Platform::ANDROID});
+    run.standIns().gameCircle.raiseConflict("game1", "return { levelData = { level = 2 } }",
+                                            "return { levelData = { level = 3 } }");
+    run.step();
+    EXPECT_EQ(run.takeBridgeCalls().at(0).text(), "resolveWhispersyncConflict game1 false");
+}
+
+TEST(Device, AScreenWithNoViewGetsTheNearest) {
+    const std::pair<zbt::PixelSize, engine::Vec2> cases[] = {
+        {{828, 1792}, {720, 1280}}, {{2436, 1125}, {1440, 2560}}, {{1668, 2388}, {1536, 2048}},
+        {{834, 1112}, {768, 1024}}, {{300, 440}, {320, 480}},     {{750, 1334}, {640, 1136}},
+    };
+    for (const auto& [screen, view] : cases) {
+        Harness run({.platform = Platform::IOS, .screen = screen});
+        EXPECT_EQ(run.engine().window.viewSize, view) << screen.width;
+    }
+}
+
+TEST(DrawnDevice, AScreenWithNoViewIsPlayedAndShotInItsOwnPixels) {
+    Harness run({.platform = Platform::IOS, .screen = {{400, 1000}}});
+    support::startPlaying(run);
+    EXPECT_NEAR(run.cellPos({3, 3}).x, 200, 10);
+    run.swipe(support::findChain(*run.game()));
+    run.wait(2);
+    EXPECT_GT(run.game()->score, 0);
+
+    const auto file = run.documents() / "a shot.png";
+    EXPECT_EQ(ask(run, "shot " + file.string()), json::object());
+    const host::sdl::Handle<SDL_Surface> shot(IMG_Load(file.c_str()));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(std::pair(shot->w, shot->h), std::pair(400, 1000));
+    EXPECT_EQ(run.canvas().pixel(200, 140), drive::Pixel{});
+    EXPECT_NE(run.canvas().pixel(200, 150), drive::Pixel{});
+    EXPECT_TRUE(ask(run, "shot /no/such/folder/a.png").contains("error"));
+}
+
+}  // namespace

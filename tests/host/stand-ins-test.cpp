@@ -1,0 +1,94 @@
+#include "host/stand-ins.hpp"
+
+#include "support/engine-fixture.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+using testing::IsEmpty;
+using testing::Pair;
+using FacebookEvent = host::Facebook::Event;
+
+struct StandIns : support::EngineFixture {
+    host::StandIns standIns{engine};
+};
+
+TEST_F(StandIns, RepliesComeAtTheNextStepEvenDuringAPause) {
+    std::vector<std::string> heard;
+    host::Facebook& facebook = standIns.facebook;
+    facebook.setListener(FacebookEvent::DID_LOGIN, [&](auto&) {
+        heard.emplace_back("logged in");
+        facebook.publish("title", "message", "url", "image", "me");
+    });
+    facebook.setListener(FacebookEvent::PUBLISH_DIALOG_CLOSED,
+                         [&](auto& reply) { heard.emplace_back(reply.success ? "published" : "cancelled"); });
+    facebook.publishes = false;
+    engine.actions.detachRoot();
+
+    facebook.login();
+    EXPECT_THAT(heard, IsEmpty());
+    step();
+    EXPECT_THAT(heard, ElementsAre("logged in"));
+    step(5);
+    EXPECT_THAT(heard, ElementsAre("logged in", "cancelled"));
+}
+
+struct AndroidAudio : StandIns {
+    /// The files that are playing, with their levels.
+    std::vector<std::pair<std::string, float>> playing() const {
+        std::vector<std::pair<std::string, float>> found;
+        for (const auto& sound : engine.mixer.sounds()) {
+            if (sound->isPlaying()) found.emplace_back(sound->file().filename(), sound->getVolume());
+        }
+        return found;
+    }
+
+    host::AndroidAudio& audio = standIns.audioAndroid;
+    const std::string menu = "android.resource://com.example.palmora/raw/menu";
+    const std::string track = "android.resource://com.example.palmora/raw/track2";
+};
+
+TEST_F(AndroidAudio, ATrackPlayedAgainAfterAFadeOutIsAtItsChannelsLevel) {
+    audio.loadMusic(0, track, true, 0.4, 0.4);
+    EXPECT_THAT(playing(), ElementsAre(Pair("track2.ogg", FloatEq(0.4f))));
+
+    audio.setMusicVolume(track, 0, 0);
+    audio.stopMusic(track);
+    step();
+    ASSERT_TRUE(audio.isMusicPlayerExist(track));
+    audio.playMusic(track);
+    EXPECT_THAT(playing(), ElementsAre(Pair("track2.ogg", FloatEq(0.4f))));
+
+    audio.stopMusic(track);
+    audio.updateMusicVolume(0, 0.25, 0.25);
+    audio.updateMusicVolume(1, 1, 1);
+    audio.playMusic(track);
+    EXPECT_THAT(playing(), ElementsAre(Pair("track2.ogg", FloatEq(0.25f))));
+}
+
+TEST_F(AndroidAudio, ResumingLeavesAStoppedTrackStopped) {
+    audio.loadMusic(0, menu, true, 1, 1);
+    audio.stopMusic(menu);
+    audio.loadMusic(0, track, true, 1, 1);
+    audio.pauseAllMusics();
+    step();
+    EXPECT_THAT(playing(), IsEmpty());
+    audio.resumeAllMusics();
+    EXPECT_THAT(playing(), ElementsAre(Pair("track2.ogg", 1)));
+}
+
+TEST_F(AndroidAudio, EffectsOverlapAreHeardAndEnd) {
+    const int punch = audio.loadSound("audio/punch-1.ogg", true);
+    EXPECT_THAT(playing(), IsEmpty());
+    EXPECT_NE(audio.playSound(punch, 0, 0.5), audio.playSound(punch, 0, 1));
+    EXPECT_THAT(playing(), ElementsAre(Pair("punch-1.ogg", 0.5), Pair("punch-1.ogg", 1)));
+
+    std::vector<float> samples(8192);
+    engine.mixer.mix(samples);
+    EXPECT_GT(std::ranges::max(samples), 0.1f);
+    wait(5);
+    EXPECT_THAT(playing(), IsEmpty());
+}
+
+}  // namespace
