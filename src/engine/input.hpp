@@ -43,6 +43,7 @@ public:
     void touchUp(int finger, Vec2 pos) { send(EVENT_TOUCH_UP, finger, pos); }
     void touchCancel(int finger, Vec2 pos) { send(EVENT_TOUCH_CANCEL, finger, pos); }
     void cancelAllTouches();
+    bool isDown(int finger) const { return held_.contains(finger); }
     void key(int code, bool down);
 
 private:

@@ -151,7 +151,7 @@ void Window::onFinger(const SDL_TouchFingerEvent& event) {
     auto slot = std::ranges::find(fingers_, std::optional(event.fingerId));
     if (slot == fingers_.end()) {
         if (event.type != SDL_FINGERDOWN) return;
-        slot = std::ranges::find(fingers_, std::optional<SDL_FingerID>());
+        slot = std::ranges::find_if(fingers_, [](const auto& finger) { return !finger; });
         if (slot == fingers_.end()) slot = fingers_.emplace(slot);
         *slot = event.fingerId;
     }

@@ -24,7 +24,7 @@ public:
     Record(std::string text);
     Record(const char*) = delete;  // would become a flag
     template <class T>
-    Record(const std::optional<T>& maybe) : Record(maybe ? Record(*maybe) : Record()) {}
+    Record(const std::optional<T>& maybe);
 
     /// Absent values are left out; of two equal keys the later holds.
     static Record table(Table fields);
@@ -60,6 +60,8 @@ inline Record::Record(bool flag) : value_(flag) {}
 inline Record::Record(int number) : value_(static_cast<double>(number)) {}
 inline Record::Record(double number) : value_(number) {}
 inline Record::Record(std::string text) : value_(std::move(text)) {}
+template <class T>
+Record::Record(const std::optional<T>& maybe) : Record(maybe ? Record(*maybe) : Record()) {}
 
 inline Record Record::table() {
     return table({});

@@ -116,9 +116,9 @@ TEST_F(Sequencer, SurvivesACallbackThatDestroysItsOwnerOrItsTarget) {
 
 TEST(Easing, EveryCurveRisesFromZeroToOneInItsOwnWay) {
     // From the slowest start to the fastest.
-    const Ease curves[]{Ease::FLAT,         Ease::SHARP_EASE_OUT, Ease::EASE_OUT,      Ease::SHARP_SMOOTH,
-                        Ease::SOFT_EASE_OUT, Ease::SMOOTH,         Ease::SOFT_SMOOTH,   Ease::LINEAR,
-                        Ease::SOFT_EASE_IN, Ease::EASE_IN,        Ease::SHARP_EASE_IN};
+    const Ease curves[]{Ease::FLAT,          Ease::SHARP_EASE_OUT, Ease::EASE_OUT,     Ease::SHARP_SMOOTH,
+                        Ease::SOFT_EASE_OUT, Ease::SMOOTH,         Ease::SOFT_SMOOTH,  Ease::LINEAR,
+                        Ease::SOFT_EASE_IN,  Ease::EASE_IN,        Ease::SHARP_EASE_IN};
     float slower = -1;
     for (const Ease curve : curves) {
         SCOPED_TRACE(static_cast<int>(curve));

@@ -14,7 +14,8 @@ TEST(Events, ListenersRunByPriorityAndAStopEndsOneDispatchOnly) {
     dispatcher.addEventListener("e", [&](Event&) { order += 'c'; });
     dispatcher.addEventListener("other", [&](Event&) { order += 'x'; });
     Subscription stopper = dispatcher.subscribe("e", std::mem_fn(&Event::stop), 2);
-    dispatcher.addEventListener("e", [&](Event&) { order += 'a'; }, 1);
+    dispatcher.addEventListener(
+        "e", [&](Event&) { order += 'a'; }, 1);
 
     Event event{.type = "e"};
     dispatcher.dispatchEvent(event);
@@ -73,7 +74,8 @@ TEST_F(Input, EveryFingerThatWentDownEndsExactlyOnce) {
     engine.input.touchUp(0, {});
 
     std::vector<std::string> story;
-    for (const TouchEvent& event : heard) story.push_back(std::string(event.type) + std::to_string(event.idx));
+    for (const TouchEvent& event : heard)
+        story.push_back(std::string(event.type) + std::to_string(event.idx));
     EXPECT_THAT(story, ElementsAre("touchDown0", "touchDown1", "touchMove0", "touchCancel1", "touchDown1",
                                    "touchCancel0", "touchCancel1"));
 }

@@ -142,9 +142,9 @@ TEST_F(Textures, SizesComeFromTheHeaderAndMemoryGoesWithTheLastOwner) {
 }
 
 TEST_F(Textures, AMissingOrCorruptPictureIsNamed) {
-    for (const auto& file : {folder.path() / "absent.png", folder.write("empty.png", ""),
-                             folder.write("cut.png", "\x89PNG\r\n"), folder.write("cut.jpg", "\xff\xd8\xff\xe0"),
-                             folder.writePicture("huge.png", 60000, 1)}) {
+    for (const auto& file :
+         {folder.path() / "absent.png", folder.write("empty.png", ""), folder.write("cut.png", "\x89PNG\r\n"),
+          folder.write("cut.jpg", "\xff\xd8\xff\xe0"), folder.writePicture("huge.png", 60000, 1)}) {
         EXPECT_THAT([&] { engine.textures.load(file); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
     }

@@ -136,23 +136,24 @@ TEST_F(Text, ACorruptFontIsNamed) {
 
 TEST(Kerning, ReadsPairListsAndClassGridsAndSurvivesACutTable) {
     const std::vector<std::vector<int>> structures{
-        {1, 0, 0, 10, 26},                        // header: features at 10, lookups at 26
-        {1, 0x6b65, 0x726e, 8, 0, 2, 0, 1},       // one "kern" feature, of lookups 0 and 1
-        {2, 6, 40},                               // the lookups
-        {2, 0, 1, 8},                             // 0: pairs
-        {1, 12, 5, 0, 1, 18},                     //    glyph by glyph, with a placement and an advance
-        {1, 1, 7},                                //    for the left glyph 7
-        {1, 8, 99, -30},                          //    and the right glyph 8
-        {9, 0, 1, 8, 1, 2, 0, 8},                 // 1: pairs behind an extension
+        {1, 0, 0, 10, 26},                          // header: features at 10, lookups at 26
+        {1, 0x6b65, 0x726e, 8, 0, 2, 0, 1},         // one "kern" feature, of lookups 0 and 1
+        {2, 6, 40},                                 // the lookups
+        {2, 0, 1, 8},                               // 0: pairs
+        {1, 12, 5, 0, 1, 18},                       //    glyph by glyph, with a placement and an advance
+        {1, 1, 7},                                  //    for the left glyph 7
+        {1, 8, 99, -30},                            //    and the right glyph 8
+        {9, 0, 1, 8, 1, 2, 0, 8},                   // 1: pairs behind an extension
         {2, 24, 4, 0, 34, 42, 2, 2, 0, -1, 0, -5},  //  a grid of 2 by 2 classes
-        {2, 1, 6, 7, 0},                          //    for the left glyphs 6 and 7
-        {1, 7, 1, 1},                             //    of which 7 is in class 1
-        {2, 1, 8, 9, 1},                          //    as are the right glyphs 8 and 9
+        {2, 1, 6, 7, 0},                            //    for the left glyphs 6 and 7
+        {1, 7, 1, 1},                               //    of which 7 is in class 1
+        {2, 1, 8, 9, 1},                            //    as are the right glyphs 8 and 9
     };
     std::vector<std::uint8_t> bytes;
     for (const auto& words : structures) {
         for (const int word : words) {
-            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
+            bytes.insert(bytes.end(),
+                         {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
         }
     }
     const KerningTable table(bytes);

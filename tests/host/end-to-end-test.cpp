@@ -30,7 +30,7 @@ public:
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop() { XCloseDisplay(display_); }
 
-    std::string name() const { return ":" + std::to_string(std::stoi(server_.output())); }
+    std::string name() const { return std::to_string(std::stoi(server_.output())).insert(0, 1, ':'); }
 
     bool findWindow() {
         Process search("DISPLAY=" + name() + " xdotool search --onlyvisible --class palmora");

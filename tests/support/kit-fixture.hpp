@@ -19,7 +19,9 @@ inline const Device DOWNSCALED_PHONE{"Android", 480, 768};
 struct TestKit : TestEngine {
     explicit TestKit(const Device& device = {})
         : TestEngine(device), zbt(engine.environment, device.androidBuildApk), kit(engine, zbt) {
-        kit.texturePacker.onMissingFrame = [this](std::string_view name) { missingFrames.emplace_back(name); };
+        kit.texturePacker.onMissingFrame = [this](std::string_view name) {
+            missingFrames.emplace_back(name);
+        };
     }
     TestKit(const TestKit&) = delete;
     TestKit& operator=(const TestKit&) = delete;

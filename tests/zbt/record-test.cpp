@@ -30,7 +30,8 @@ TEST(RecordText, WritesWhatItReadsBackExactly) {
               "return { [\"a b\"] = \"\\\\\\\"\", over = false, row = { [0] = { value = 1 } } }\n");
     EXPECT_EQ(writeRecord(Record::table({{"n", 1000000}})), "return { n = 1000000 }\n");
 
-    for (const double number : {0.1 + 0.2, 1.0 / 3, -7.0, 123456789012345.0, 1e300, -2.2250738585072014e-308}) {
+    for (const double number :
+         {0.1 + 0.2, 1.0 / 3, -7.0, 123456789012345.0, 1e300, -2.2250738585072014e-308}) {
         EXPECT_EQ(readRecord(writeRecord(Record::table({{"n", number}})))["n"].number(), number);
     }
 }

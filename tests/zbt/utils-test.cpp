@@ -108,13 +108,14 @@ TEST(Touches, ConvertToViewUnitsAroundTheMiddle) {
     engine::Prop layer(test.engine);
     layer.setScl({2, 4});
     EXPECT_THAT((Vec2{convertTouchPosX(zbt, 375), convertTouchPosY(zbt, 0)}), IsAt(0, -568));
-    EXPECT_THAT((Vec2{convertTouchPosX(zbt, 0, &layer), convertTouchPosY(zbt, 1334, &layer)}), IsAt(-160, 142));
+    EXPECT_THAT((Vec2{convertTouchPosX(zbt, 0, &layer), convertTouchPosY(zbt, 1334, &layer)}),
+                IsAt(-160, 142));
 }
 
 TEST(Scores, GroupTheirWholeDigitsByThree) {
     const std::pair<double, const char*> cases[]{
-        {0, "0"},         {999, "999"},        {1000, "1,000"},           {100000, "100,000"},
-        {-123, "-123"},   {-1234, "-1,234"},   {1234.5678, "1,234.5678"}, {2147483647, "2,147,483,647"}};
+        {0, "0"},       {999, "999"},      {1000, "1,000"},           {100000, "100,000"},
+        {-123, "-123"}, {-1234, "-1,234"}, {1234.5678, "1,234.5678"}, {2147483647, "2,147,483,647"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(commaVvalue(number), text);
 }
 
@@ -126,8 +127,8 @@ TEST(Geometry, AnglesTurnClockwiseAndEdgesCountAsInside) {
 }
 
 TEST(Gesture, ASwipeGoesFarEnoughWithLittleDrift) {
-    const std::pair<Vec2, std::string> cases[]{{{30, 50}, "down"},   {{0, 49}, ""},    {{31, 90}, ""},
-                                               {{0, -50}, "up"},     {{59, 0}, ""},    {{60, 0}, "right"},
+    const std::pair<Vec2, std::string> cases[]{{{30, 50}, "down"},   {{0, 49}, ""},   {{31, 90}, ""},
+                                               {{0, -50}, "up"},     {{59, 0}, ""},   {{60, 0}, "right"},
                                                {{-60, -30}, "left"}, {{-60, -31}, ""}};
     for (const auto& [point, expected] : cases) {
         ZBTGesture tracker;

@@ -70,8 +70,10 @@ struct Audio : testing::Test, support::TestEngine {
 };
 
 TEST_F(Audio, ASoundPlaysAtItsBaseTimesItsChannelsLevel) {
-    const std::tuple<Channel, double, float> cases[]{{CHANNEL_SFX, 0.7, 0.56f}, {CHANNEL_SFX, 1.5, 0.8f},
-                                                     {CHANNEL_SFX, 0, 0},       {CHANNEL_MUSIC, 1, 0.4f},
+    const std::tuple<Channel, double, float> cases[]{{CHANNEL_SFX, 0.7, 0.56f},
+                                                     {CHANNEL_SFX, 1.5, 0.8f},
+                                                     {CHANNEL_SFX, 0, 0},
+                                                     {CHANNEL_MUSIC, 1, 0.4f},
                                                      {CHANNEL_AMBIENT, 0.5, 0.5f}};
     for (const auto& [channel, volume, heard] : cases) {
         const auto sound = audio.play({.soundFile = "slash.wav", .volume = volume, .channelType = channel});

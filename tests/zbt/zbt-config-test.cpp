@@ -63,8 +63,8 @@ TEST(DeviceProfile, SizesFollowTheWorldAndTilesFollowThePack) {
         int adjusted400;
         float tile16;
     };
-    const Case cases[]{{{320, 480}, {320, 480}, 200, 16},   {{640, 960}, {320, 480}, 200, 32},
-                       {{640, 1136}, {320, 568}, 200, 32},  {{768, 1024}, {768, 1024}, 400, 32},
+    const Case cases[]{{{320, 480}, {320, 480}, 200, 16},    {{640, 960}, {320, 480}, 200, 32},
+                       {{640, 1136}, {320, 568}, 200, 32},   {{768, 1024}, {768, 1024}, 400, 32},
                        {{1536, 2048}, {768, 1024}, 400, 64}, {{1440, 2560}, {720, 1280}, 400, 64}};
     for (const Case& c : cases) {
         const ZBT zbt = profileOf("iOS", c.screen);

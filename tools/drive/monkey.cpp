@@ -1,5 +1,8 @@
 #include "drive/monkey.hpp"
 
+#include <map>
+#include <numeric>
+
 #include "drive/player.hpp"
 
 namespace drive {
@@ -41,7 +44,8 @@ public:
     }
 
     void atMenu() {
-        const Live live = harness_.live();
+        Live live = harness_.live();
+        live.textureBytes -= keptTextureBytes();
         const Live first = firstMenu_.value_or(live);
         firstMenu_ = first;
         expect(live.props == first.props, "the menu has other props than at first");
@@ -50,6 +54,21 @@ public:
     }
 
 private:
+    /// Some pictures stay loaded once they have been used, on purpose: one copy of each is no leak.
+    std::size_t keptTextureBytes() const {
+        std::vector<std::string_view> kept{"/game-asset-vexo", "/dialog-asset-vexo", "/particles/"};
+        for (const game::SheetEntry* sheet : game::sheets::SHARED) kept.push_back(sheet->texture);
+        std::map<std::string, std::size_t> bytes;
+        for (const auto& texture : harness_.engine().textures.living()) {
+            const std::string file = texture->file;
+            if (std::ranges::any_of(kept, [&](std::string_view name) { return file.find(name) != file.npos; })) {
+                bytes[file] = 4 * static_cast<std::size_t>(texture->width * texture->height);
+            }
+        }
+        return std::accumulate(bytes.begin(), bytes.end(), std::size_t{},
+                               [](std::size_t sum, const auto& entry) { return sum + entry.second; });
+    }
+
     static void checkPieces(const game::Board& board) {
         for (const game::Cell& cell : board.cells) {
             expect(cell.piece() && cell.piece()->value == cell.value(), "a cell shows another piece");
@@ -122,6 +141,7 @@ private:
         if (random_.percent() <= 20) liftFingers();
         if (harness_.currentScene() == game::MENU_SCENE && !harness_.buttons().empty()) {
             const auto mode = static_cast<game::GameMode>(random_.range(0, game::GAME_MODE_COUNT - 1));
+            harness_.step();  // so that the watch sees the gap between two games
             harness_.play(mode, random_.percent() <= 85 ? Harness::CONTINUE : Harness::NEW);
         }
         player_.act();

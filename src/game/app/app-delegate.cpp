@@ -48,10 +48,8 @@ void AppDelegate::appDidEnterBackground() {
 }
 
 bool AppDelegate::androidBackButtonPressed() {
-    const qv::SceneManager& sceneManager = game_->stage.kit.sceneManager;
-    const qv::Scene* current = sceneManager.getCurrentScene();
-    // A scene on its way out is still the current one, and must not be closed a second time.
-    if (!current || sceneManager.isTransitioning()) return true;
+    const qv::Scene* current = game_->stage.kit.sceneManager.getCurrentScene();
+    if (!current) return true;
     const GameScenes& scenes = game_->gameScenes;
     GameHandler& handler = game_->gameHandler;
 

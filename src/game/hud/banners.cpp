@@ -41,7 +41,9 @@ void Banners::showPerfectEffect() {
     constexpr Color GOLD{0.96f, 0.75f, 0, 1};
     canvas_.stage.engine.log(">>>> GameBoard:showPerfectEffect()");
 
-    const auto flare = canvas_.sprite("perfect-flare.png", {}, {}, 2);
+    // Above the middle, because a perfect match often brings the level-up banner with it.
+    const Vec2 pos = canvas_.adjusted({0, -140});
+    const auto flare = canvas_.sprite("perfect-flare.png", pos, {}, 2);
     flare->setBlendMode(engine::BLEND_ADD);
     const Vec2 fullScale = flare->getScl();
     const auto tilt = static_cast<float>(canvas_.stage.engine.scenery.range(-30, 30));
@@ -54,7 +56,7 @@ void Banners::showPerfectEffect() {
                  .parallel({Animation(flare).seekColor(TRANSPARENT, 1),
                             Animation(flare).moveLoc(canvas_.adjusted({0, -50}), 1)}));
 
-    const auto text = canvas_.sprite("perfect-text.png", {});
+    const auto text = canvas_.sprite("perfect-text.png", pos);
     playOnce(*text,
              Animation(text).wait(0.5).moveLoc(canvas_.adjusted({0, -60}), 0.5).seekColor(TRANSPARENT, 0.5));
 }

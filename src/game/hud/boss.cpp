@@ -74,11 +74,11 @@ void Boss::shake() {
 
 void Boss::healMonster(int healPower) {
     warn(false);
+    sendHealingWaves();  // first, so that they pass behind the number
     const Vec2 pos = home_ + canvas_.adjusted({100, -20});
     floatAway(*canvas_.sprite("boss-support-effect.png", pos), -50);
     floatAway(*canvas_.label({'+' + std::to_string(healPower), pos, canvas_.layout.SCORE_TEXT, WHITE}), -50);
     canvas_.stage.swipeAudio.playHealingSound();
-    sendHealingWaves();
     Animation(monster_, 0.1).seekColor(HEAL_COLOR).seekColor(WHITE).play(canvas_.scope);
 }
 

@@ -39,6 +39,12 @@ void FightStage::showPower(int powerLevel, int chargePercent) {
              static_cast<float>(std::min(chargePercent, 100)) / 100);
 }
 
+void FightStage::endWarnings() {
+    fighter1_.warn(false);
+    fighter2_.warn(false);
+    boss_.warn(false);
+}
+
 void FightStage::fighterAttack(bool isFighter1, int matchCount, int atkPower, bool isHeavyAttack) {
     if (matchCount < atkPower) actionBoostComboAttack();
     Fighter& attacker = fighter(isFighter1);

@@ -19,6 +19,8 @@ public:
         fighter(isFighter1).warn(count >= WARNING_LENGTH);
     }
     void swipeEventForMonster(int count) { boss_.warn(count >= WARNING_LENGTH); }
+    /// The finger holds no chain any more. One that is refused or cut short brings no attack to end them.
+    void endWarnings();
 
     void fighterAttack(bool isFighter1, int matchCount, int atkPower, bool isHeavyAttack);
     void healMonster(int healPower) { boss_.healMonster(healPower); }

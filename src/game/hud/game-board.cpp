@@ -41,6 +41,10 @@ void GameBoard::endGame() {
     banners_.reset();
 }
 
+void GameBoard::chainEnded() {
+    if (fightStage_) fightStage_->endWarnings();
+}
+
 void GameBoard::progressUpdate(float percent) {
     if (progressMeter_) progressMeter_->update(percent);
 }

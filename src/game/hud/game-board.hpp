@@ -29,6 +29,8 @@ public:
     ProgressMeter* progressMeter() { return progressMeter_.get(); }
     FightStage* fightStage() { return fightStage_.get(); }
 
+    /// The chain under the finger is over, however it ended.
+    void chainEnded();
     void progressUpdate(float percent);
     void updateArcadeTileCounter(int counter);
 

@@ -27,8 +27,8 @@ namespace on_frame {
 inline constexpr Vec2 SIZE{768, 268};
 inline constexpr Vec2 BOARD_HUD_POS = SIZE / 2;
 inline constexpr Vec2 BOARD_PATTERN_POS = SIZE / 2;
-inline constexpr Vec2 GAME_MODE_TEXT_POS{384, 27};
-inline constexpr Vec2 SCORE_TEXT_RIGHT_END{690, 27};
+inline constexpr Vec2 GAME_MODE_TEXT_POS{384, 29};
+inline constexpr Vec2 SCORE_TEXT_RIGHT_END{690, 29};
 inline constexpr Vec2 LEVEL_TEXT_POS{75, 206};
 inline constexpr Vec2 SCORE_PANEL_POS{222, 80};
 inline constexpr Vec2 METER_POS{490, 80};
@@ -51,7 +51,7 @@ inline constexpr Vec2 POWER_METER_POS{250, 236};
 inline constexpr Vec2 POWER_LEVEL_TEXT_POS{360, 234};
 inline constexpr Vec2 MONSTER_POS{555, 176};
 inline constexpr Vec2 MONSTER_HEALER_POS{700, 160};
-inline constexpr Vec2 MONSTER_TEXT_POS{600, 150};
+inline constexpr Vec2 MONSTER_TEXT_POS{650, 140};  ///< Beside the boss, whose flinch should be seen.
 
 }  // namespace on_frame
 

@@ -200,6 +200,7 @@ bool SwipeEngine::tutorialAllows(Vec2 point) {
 void SwipeEngine::resetTouch(bool deselect) {
     touchFingerId_.reset();
     selectedIndex_.reset();
+    game_.gameBoard.chainEnded();
     if (deselect) core_.deselectPiece(true);
 }
 
@@ -210,6 +211,8 @@ void SwipeEngine::processTouchesDown(const engine::TouchEvent& event) {
     const auto point = pointOnBoard(event);
     if (!point || !tutorialAllows(*point)) return;
 
+    // A chain outlasts a cancelled touch. Its finger may never come back, so the next one inherits it.
+    if (touchFingerId_ && !game_.stage.engine.input.isDown(*touchFingerId_)) touchFingerId_ = event.idx;
     const Index index = board().geometry.getPieceIndex(*point);
     if (index.isValid() && core_.selectPieceAtIndex(index)) {
         selectedIndex_ = index;
@@ -238,7 +241,10 @@ void SwipeEngine::processTouchesUp(const engine::TouchEvent& event) {
         if (tutHandler_->step > Tut::STEP_3) return continueTutorial();
         tutHandler_->displayArrow();
     }
-    if (touchFingerId_ == event.idx) core_.deselectPiece(true);
+    if (touchFingerId_ == event.idx) {
+        game_.gameBoard.chainEnded();
+        core_.deselectPiece(true);
+    }
     game_.levelManager.updateFrowningKid(true);
 }
 

@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr float TITLE_DROP = 60;  ///< From the board's top edge to the title's centre.
+constexpr float TITLE_DROP = 74;  ///< From the board's top edge to the title's centre.
 
 }  // namespace
 

@@ -8,8 +8,7 @@ namespace {
 constexpr ScrollPage::Layout LARGE_PAGE{
     .center = {0, 39}, .size = {680, 710}, .topMargin = 10, .bottomMargin = 30};
 constexpr ScrollPage::Layout SMALL_PAGE{.center = {0, 20}, .size = {300, 340}};
-constexpr float LOGO_SHARE = 0.85f;    ///< Of the page's width.
-constexpr float CREDIT_SHARE = 0.82f;  ///< Of the board's width: what lies well inside its frame.
+constexpr float LOGO_SHARE = 0.85f;  ///< Of the page's width.
 
 constexpr std::string_view MAKER_TEXT =
     "Zorbelt is a small studio that makes bright, friendly games for spare minutes and long afternoons.\n\n"
@@ -32,7 +31,7 @@ BasicDialog DialogScene::createCreditsDialog(DialogParams params) {
     const ScrollPage::Layout& page = stage.zbt.isPhone() ? SMALL_PAGE : LARGE_PAGE;
 
     // The boxes are a number of text sizes high, and their spare height spaces the entries.
-    const float width = std::min(dialog.textWidth(), dialog.board.rect.size().x * CREDIT_SHARE);
+    const float width = std::min(dialog.textWidth(), dialog.board.innerWidth());
     const auto label = [&](std::string text, float height, Color color = engine::WHITE) {
         return createDialogLabel(stage, {.text = std::move(text),
                                          .size = {width, height * layout_.DIALOG_TEXT_FONT_SIZE},

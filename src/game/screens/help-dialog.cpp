@@ -33,7 +33,7 @@ void HelpScene::onCreate(const qv::OpenParams& params) {
     const DialogBoard board(stage, DialogBoard::LARGE);
     board.sprite->setLayer(&createFrontLayer(stage, *scene));
 
-    const Vec2 box{layout.page.size.x * 0.9f, 0};
+    const Vec2 box{std::min(layout.page.size.x * 0.9f, board.innerWidth()), 0};
     ScrollPage(stage, *scene, layout.page)
         .setContent(
             {createDialogLabel(stage, {.text = page.title,

@@ -41,12 +41,12 @@ inline constexpr std::array<Vec2, 11> SHORE{{
     {168, 594},
     {534, 592},
     {654, 563},
-    {112, 876},
-    {226, 878},
-    {340, 876},
-    {456, 872},
-    {574, 851},
-    {690, 804},
+    {112, 862},
+    {226, 864},
+    {340, 862},
+    {456, 858},
+    {572, 837},
+    {684, 791},
 }};
 
 // Centres of the signs from the centre of their post, in sprite pixels.

@@ -75,12 +75,15 @@ DialogBoard::DialogBoard(const Stage& stage, Kind boardKind, Vec2 pos) : kind(bo
 
 std::shared_ptr<qv::Button2> createCloseButton(const Stage& stage, const DialogBoard& board,
                                                engine::Callback onClick) {
-    auto button = createDialogButton(stage, CLOSE_FRAME, {}, std::move(onClick));
+    auto button = createDialogButton(stage, CLOSE_FRAME, dialogLayout(stage.zbt).DIALOG_CLOSE_BTN_POS,
+                                     std::move(onClick));
+    // The large board is as wide as the narrowest tall screen, and the picture must not hang over its edge.
+    const float lastX = (stage.zbt.worldSize().x - button->getWidth()) / 2;
     button->expandTouchArea(CLOSE_TOUCH_FACTOR);
-    const Vec2 inset = button->getSize() / 4;
-    button->setPos(board.kind == DialogBoard::SMALL
-                       ? dialogLayout(stage.zbt).DIALOG_CLOSE_BTN_POS
-                       : Vec2{board.rect.max.x - inset.x, board.rect.min.y + inset.y});
+    if (board.kind != DialogBoard::SMALL) {
+        const Vec2 inset = button->getSize() / 4;
+        button->setPos({std::min(board.rect.max.x - inset.x, lastX), board.rect.min.y + inset.y});
+    }
     return button;
 }
 

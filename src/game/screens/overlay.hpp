@@ -32,6 +32,9 @@ struct DialogBoard {
 
     DialogBoard(const Stage& stage, Kind boardKind, Vec2 pos = {});
 
+    /// How wide a text may be and still keep clear of the frame.
+    float innerWidth() const { return rect.size().x * 0.82f; }
+
     Kind kind;
     std::shared_ptr<qv::AtlasSprite> sprite;
     Vec2 naturalSize;   ///< In world units, before the board is stretched for its kind and screen.

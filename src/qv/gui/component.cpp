@@ -35,6 +35,10 @@ void Component::setSize(Vec2 size) {
 void Component::setChildren(const Children& children) {
     Children all{touchRect_};
     all.insert(all.end(), children.begin(), children.end());
+    // A child that kept its old place in the layer would lie under the touch rectangle, out of reach.
+    for (const auto& child : children) {
+        if (layer()) child->setLayer(nullptr);
+    }
     Group::setChildren(all);
 }
 

@@ -25,8 +25,9 @@ std::shared_ptr<Scroller> Scroller::create(Kit& kit, const Params& params) {
     scroller->setHScrollEnabled(params.hScrollEnabled);
     scroller->setVScrollEnabled(params.vScrollEnabled);
     scroller->setLayout(params.layout);
-    scroller->setChildren(params.children);
     scroller->setParent(params.parent);
+    scroller->setChildren(params.children);
+    scroller->ajustScrollSize();
     scroller->scope().everyStep([&updated = *scroller] { updated.updateScroll(); });
     return scroller;
 }

@@ -35,6 +35,8 @@ bool SceneManager::refuses(std::string_view operation) const {
 std::shared_ptr<Scene> SceneManager::openScene(std::string_view path, OpenParams params) {
     if (refuses("openScene()") || findSceneByName(path)) return nullptr;
 
+    // The lifts of the fingers that are down would go to the new scene, and leave buttons held for good.
+    engine_.input.cancelAllTouches();
     const auto previous = scenes_.empty() ? nullptr : scenes_.back();
     const bool replaces = previous && params.currentClosing;
     if (previous) previous->onPause();

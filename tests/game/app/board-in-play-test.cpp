@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <regex>
 
 #include "engine/files.hpp"
 #include "support/boards.hpp"
@@ -148,17 +147,23 @@ TEST_F(BoardInPlay, ALevelSavedBeforeItsBoardIsLaidIsContinuedWhole) {
 }
 
 TEST_F(BoardInPlay, ADamagedSavedGameCountsAsNone) {
-    const std::pair<const char*, const char*> damages[]{
-        {"boardData", "broadData"},   {R"(\[6\])", "[7]"},           {"value = 5", "value = 77"},
-        {"value = 5", "value = 901"}, {"value = 5", "value = 2.5"},  {"value = 5", "value = 1e999"},
-        {"level = 4", "level = -4"},  {"level = 4", "level = 1e18"}, {R"(\}\s*$)", ""},
+    const std::pair<std::string, std::string> damages[]{
+        {"boardData", "broadData"},
+        {"[6]", "[7]"},
+        {"value = 5", "value = 77"},
+        {"value = 5", "value = 901"},
+        {"value = 5", "value = 2.5"},
+        {"value = 5", "value = 1e999"},
+        {"level = 4", "level = -4"},
+        {"level = 4", "level = 1e18"},
+        {"}", ""},
     };
     for (const auto& [sound, damaged] : damages) {
         SCOPED_TRACE(damaged);
         save(BoardPlan::playable());
         const auto file = run.documents() / "0game-data";
-        const std::string text = engine::readFile(file, zbt::MAX_RECORD_BYTES).value();
-        std::ofstream(file) << std::regex_replace(text, std::regex(sound), damaged);
+        std::string text = engine::readFile(file, zbt::MAX_RECORD_BYTES).value();
+        std::ofstream(file) << text.replace(text.rfind(sound), sound.size(), damaged);
         run.restart();
         run.waitForMenu();
         const auto complaints = [&] { return std::ranges::count(run.log(), "ERROR: invalid game data!"); };

@@ -60,6 +60,15 @@ TEST_F(LevelFlow, TheLastTileBringsTheNextLevel) {
     EXPECT_THAT(run.music(), AllOf(SizeIs(1), Ne(firstTrack)));
 }
 
+TEST_F(LevelFlow, EverySecondLevelUpOfARunShowsAnAd) {
+    for (const int ads : {0, 1, 0}) {
+        resume({.level = 1}, BoardPlan::playable().put(support::snake(3), support::onTile(4)));
+        swipe(3);
+        EXPECT_THAT(calls(), Contains(StartsWith("showInterstitial")).Times(ads));
+        player.leave();
+    }
+}
+
 TEST_F(LevelFlow, ALevelWonBeforeItStartsNeverStarts) {
     run.app().gameData.saveGame(GAME_MODE_ARCADE, {}, {.level = 1, .remainingTime = 1},
                                 BoardPlan::playable().put(support::snake(3), support::onTile(4)).data);
@@ -108,6 +117,15 @@ TEST_F(LevelFlow, AGoalMetAfterTheTimeOutWinsNothing) {
     EXPECT_TRUE(shows("Time Up"));
     EXPECT_EQ(now().level, 1);
     EXPECT_EQ(heard("level-clear"), 0);
+}
+
+TEST_F(LevelFlow, TheClockWaitsForAShuffle) {
+    run.app().gameData.saveGame(GAME_MODE_ARCADE, {}, {.level = 1, .remainingTime = 50}, BoardPlan().data);
+    run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+    secondsUntil([&] { return shows("NO MOVES!"); });
+    secondsUntil([&] { return now().boardReady; });
+    EXPECT_NEAR(secondsUntil([&] { return now().remainingTime == 49; }), 2.5, TICK);
+    EXPECT_FALSE(shows("NO MOVES!"));
 }
 
 TEST_F(LevelFlow, AFreezePieceHoldsTheClockForElevenSeconds) {

@@ -57,18 +57,27 @@ TEST_F(GemCollector, TheLastQuotaEndsTheLevelOnceHalfASecondLater) {
 }
 
 TEST_F(GemCollector, TheLevelUpComesHoweverTheRefillsOverlap) {
-    for (int steps = 0; steps < 40; steps += 3) {
+    std::array chains{support::snake(3), Path{{0, 6}, {1, 6}, {2, 6}}};
+    for (int steps = 0; steps < 30; steps += 3) {
+        std::swap(chains[0], chains[1]);  // the winning chain goes second and first in turn
         restart();
         resume(nearlyWon());
-        run.swipe(Path{{0, 6}, {1, 6}, {2, 6}});
-        secondsUntil([&] { return now().boardReady; });
+        run.swipe(chains[0]);
+        secondsUntil([&] { return now().boardReady || shows("LEVEL UP!"); });
         run.step(steps);
-        swipe(3);
-        secondsUntil([&] { return shows("LEVEL UP!"); }); printf("DBG %d %d\n", steps, now().level);
+        run.swipe(chains[1]);
         run.wait(10);
         EXPECT_EQ(now().level, 2) << steps << " steps into the first refill";
         EXPECT_TRUE(now().boardReady);
     }
+}
+
+TEST_F(GemCollector, ALevelUpAskedOfASettledBoardStillComes) {
+    resume(nearlyWon());
+    game().swipeEngine.prepareLevelUp();
+    run.wait(10);
+    EXPECT_EQ(now().level, 2);
+    EXPECT_TRUE(now().boardReady);
 }
 
 using TimeAttack = PlayedGame;

@@ -86,20 +86,21 @@ void thaw(Tile& tile, double t) {
 // White, for the game to tint. Only the first frame shows in flight, so the glint is at its peak there.
 void flyingJewel(Tile& tile, double t) {
     const double shine = 0.5 + 0.5 * sine(t + 0.25);
-    tile.glow({}, 31, white);
-    tile.sparkle({}, 28 + 3 * shine, t / 4, white);
-    tile.sparkle({}, 29 - 2 * shine, t / 4 + 0.125, white * 0.7);
+    // A chain's jewels land on one spot, where a stronger glow would add up to a flat blot.
+    tile.glow({}, 28, white * 0.25);
+    tile.sparkle({}, 28 + 3 * shine, t / 4, white * 0.6);
+    tile.sparkle({}, 29 - 2 * shine, t / 4 + 0.125, white * 0.3);
 
     const Point tip{0, 17};
     const std::vector<Point> outline{{-10, -13}, {10, -13}, {17, -4}, tip, {-17, -4}, {-10, -13}};
-    tile.line(outline, 3, rgb(0x5a5a5a));
-    tile.polygon(outline, rgb(0xe0e0e0));
+    tile.line(outline, 3, rgb(0x303030));
+    tile.polygon(outline, rgb(0xb8b8b8));
     tile.polygon({{-10, -13}, {0, -13}, {-7, -4}, {-17, -4}}, white);
-    tile.polygon({{0, -13}, {7, -4}, {-7, -4}}, rgb(0xf2f2f2));
-    tile.polygon({{10, -13}, {17, -4}, {7, -4}}, rgb(0xbcbcbc));
-    tile.polygon({{-17, -4}, {-7, -4}, tip}, rgb(0xcccccc));
+    tile.polygon({{0, -13}, {7, -4}, {-7, -4}}, rgb(0xd0d0d0));
+    tile.polygon({{10, -13}, {17, -4}, {7, -4}}, rgb(0x8c8c8c));
+    tile.polygon({{-17, -4}, {-7, -4}, tip}, rgb(0xb0b0b0));
     tile.polygon({{-7, -4}, {7, -4}, tip}, white);
-    tile.polygon({{7, -4}, {17, -4}, tip}, rgb(0x9c9c9c));
+    tile.polygon({{7, -4}, {17, -4}, tip}, rgb(0x707070));
     tile.sparkle({-9, -11}, 6 + 7 * shine, 0, white);
 }
 

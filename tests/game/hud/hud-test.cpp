@@ -1,0 +1,121 @@
+#include "game/hud/play-screen.hpp"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+TEST(ClockFan, HasTwoSegmentsToADegreeAndRunsForward) {
+    const struct {
+        float start;
+        float end;
+        std::size_t segments;
+        Vec2 last;
+    } cases[]{{0, 0, 0, {10, 0}}, {0, 180, 360, {-10, 0}}, {0, 360, 720, {10, 0}}, {90, 0, 540, {10, 0}}};
+    for (const auto& c : cases) {
+        const auto points = sectorPoints(10, c.start, c.end);
+        ASSERT_EQ(points.size(), c.segments + 2);
+        EXPECT_EQ(points.front(), Vec2{});
+        EXPECT_NEAR(points.back().x, c.last.x, 1e-3);
+        EXPECT_NEAR(points.back().y, c.last.y, 1e-3);
+    }
+}
+
+TEST_F(PlayScreen, TheClockShowsTheTimeSpentAndStandsUnderTheZenMark) {
+    resume({.level = 4, .remainingTime = 102});  // of 200
+    const auto hand = sprite("clockwise.png");
+    secondsUntil([&] { return now().remainingTime == 100; });
+    EXPECT_FLOAT_EQ(hand->getRot(), 0);
+
+    player.switchZenMode();
+    run.wait(5);
+    EXPECT_FLOAT_EQ(hand->getRot(), 0);
+    ASSERT_THAT(sprites("zen-mode.png"), SizeIs(1));
+    EXPECT_EQ(sprite("zen-mode.png")->worldTransform().origin, hand->worldTransform().origin);
+
+    player.switchZenMode();
+    EXPECT_FLOAT_EQ(hand->getRot(), -180);
+    EXPECT_THAT(sprites("zen-mode.png"), IsEmpty());
+}
+
+TEST_F(PlayScreen, TwoFreezesShareOneIceAndZenModeThawsIt) {
+    resume(levelOf(GAME_MODE_ARCADE), withSnake(3).put({{3, 3}, {3, 5}}, {FREEZE_TIME_PIECE_VALUE}));
+    for (const Index cell : {Index{3, 3}, Index{3, 5}}) {
+        run.doubleTap(cell);
+        run.wait(2);
+        EXPECT_EQ(heard("match3-freezing"), 1);
+        EXPECT_THAT(sprites("freeze-time-effect.png"), SizeIs(1));
+    }
+    player.switchZenMode();
+    run.wait(30);
+    EXPECT_THAT(sprites("freeze-time-effect.png"), IsEmpty());
+    EXPECT_EQ(heard("match3-freezing-destroy"), 1);
+}
+
+TEST_F(PlayScreen, BannersAndGlowsClearThemselvesAway) {
+    resume(levelOf(GAME_MODE_ARCADE));
+    const std::size_t atRest = hudProps().size();
+    Banners& banners = game().gameBoard.banners();
+    banners.showLevelUpMessage();
+    banners.showPerfectEffect();
+    banners.showNoMovesText();
+    banners.showNoMovesText();
+    game().gameBoard.companions().glowPiece(BOMB_PIECE_VALUE);
+
+    EXPECT_NEAR(secondsUntil([&] { return sprites("perfect-").empty(); }), 1.5, 0.02);
+    EXPECT_NEAR(secondsUntil([&] { return !shows("LEVEL UP!"); }), 2.5, 0.02);
+    EXPECT_THAT(run.texts(), Contains("NO MOVES!").Times(1));
+    banners.hideNoMovesText();
+    EXPECT_EQ(hudProps().size(), atRest);
+}
+
+/// A game in which a long chain and a bomb have just set everything on the play screen moving.
+struct BusyScreen : PlayScreen, WithParamInterface<GameMode> {
+    void stir() {
+        resume(levelOf(GetParam()), withSnake(10).put({{4, 4}}, {BOMB_PIECE_VALUE}));
+        propsAtRest = hudProps().size();
+        swipe(10);
+        secondsUntil([&] { return now().boardReady; });
+        run.doubleTap({4, 4});
+    }
+
+    std::size_t propsAtRest = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, BusyScreen, ValuesIn(ALL_MODES));
+
+TEST_P(BusyScreen, StandsStillWhilePausedAndGoesWithItsScene) {
+    stir();
+    run.step(10);
+    game().gameHandler.pauseGame();
+    const std::vector<std::weak_ptr<engine::Prop>> props(hudProps().begin(), hudProps().end());
+    const auto places = [&] {
+        std::vector<Vec2> origins;
+        for (const auto& prop : hudProps()) origins.push_back(prop->worldTransform().origin);
+        return origins;
+    };
+    const auto before = places();
+    run.wait(3);
+    EXPECT_EQ(places(), before);
+
+    player.leave();
+    EXPECT_TRUE(std::ranges::all_of(props, &std::weak_ptr<engine::Prop>::expired));
+    for (const qv::AtlasId id : {KID_TULVO_ID, MONSTER_1_TULVO_ID, MONSTER_5_TULVO_ID})
+        EXPECT_FALSE(run.app().kit.texturePacker.getTextureDeckFromTP("head.png", id));
+    EXPECT_FALSE(
+        run.app().kit.texturePacker.getTextureDeckFromTP("boss-1.png", DataBlocks::getBossAssetId()));
+}
+
+TEST_P(BusyScreen, IsBuiltOnceOverByARetry) {
+    stir();
+    game().gameHandler.retryGame(0.1);
+    run.wait(0.1);
+    run.takeSounds();
+    run.wait(LOAD_SECONDS + 1);
+    EXPECT_EQ(hudProps().size(), propsAtRest);
+    EXPECT_EQ(now().score, 0);
+    EXPECT_THAT(run.takeSounds(), Each(Not(StartsWith("monster-growl"))));
+}
+
+}  // namespace
+}  // namespace game

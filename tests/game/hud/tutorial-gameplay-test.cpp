@@ -1,0 +1,138 @@
+#include "drive/canvas.hpp"
+#include "game/hud/play-screen.hpp"
+#include "support/views.hpp"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// A new user, from an empty documents folder.
+struct Newcomer {
+    explicit Newcomer(const host::Options& options = {}) : run(options) { run.waitForMenu(); }
+
+    void begin(GameMode mode) {
+        run.play(mode);
+        playTo(Tut::STEP_1);
+    }
+
+    void playTo(int wanted) {
+        ASSERT_TRUE(player.playUntil([&] { return run.game() && step() == wanted; }, 30));
+        run.wait(1);
+    }
+
+    int step() const { return run.game()->tutorialStep; }
+    bool isTutored() { return run.app().game.swipeEngine.isShowingFirstTutorial(); }
+
+    drive::Harness run;
+    support::Player player{run};
+    const Path red = tutorialChains()[0].path;
+    const Path purple = tutorialChains()[1].path;
+};
+
+struct Tutorial : Newcomer, Test {};
+struct TutorialInMode : Newcomer, TestWithParam<GameMode> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, TutorialInMode, ValuesIn(ALL_MODES));
+
+TEST_P(TutorialInMode, RefusesWrongMovesAndHoldsTheClockUntilItsEnd) {
+    begin(GetParam());
+    run.wait(1);
+    const int time = run.game()->remainingTime;
+    run.down(run.cellPos(red[0]));
+    EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW"), IsEmpty());
+    run.up(run.cellPos(red[0]));
+    run.swipe(purple);
+    run.swipe(std::span(red).first(5));
+    run.tapButton("pause-button.png");
+    EXPECT_FALSE(run.paused());
+    EXPECT_EQ(run.game()->score, 0);
+    EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW.png"), SizeIs(1));
+
+    playTo(Tut::STEP_2);
+    run.swipe(std::span(purple).first(6));
+    EXPECT_EQ(run.game()->score, 60);
+    EXPECT_THAT(spritesShown(run, "vexo-blur.png"), IsEmpty()) << "the refused chain's halo";
+
+    playTo(Tut::STEP_3);
+    run.swipe(support::findChain(*run.game()));
+    run.wait(2);
+    EXPECT_THAT(run.texts(), Contains("This is a power up. Double tap to use."));
+
+    playTo(Tut::STEP_5);
+    EXPECT_EQ(run.game()->remainingTime, time);
+    run.tapButton("clock.png");
+    run.wait(1.1);
+    EXPECT_FALSE(isTutored());
+    EXPECT_FALSE(run.paused());
+    EXPECT_EQ(run.game()->remainingTime, time - 1);
+    EXPECT_THAT(run.texts(), Each(Not(HasSubstr("Zen"))));
+    EXPECT_FALSE(
+        run.app().kit.texturePacker.getTextureDeckFromTP("touch-hand.png", DataBlocks::gettutorialAssetId()));
+    run.restart();
+    EXPECT_EQ(run.app().records.state.showedTutorial, true);
+}
+
+TEST_F(Tutorial, ADoubleTapRunsThroughTheLastTwoSteps) {
+    begin(GAME_MODE_ARCADE);
+    playTo(Tut::STEP_4);
+    run.doubleTap({3, 3});
+    EXPECT_FALSE(isTutored());
+}
+
+TEST_F(Tutorial, IsNotPartOfASavedGame) {
+    begin(GAME_MODE_GEM_COLLECTOR);
+    playTo(Tut::STEP_2);
+    run.background();
+    run.restart();
+    run.waitForMenu();
+    run.play(GAME_MODE_GEM_COLLECTOR, drive::Harness::CONTINUE);
+    run.wait(4);
+    EXPECT_FALSE(isTutored());
+    run.swipe(std::span(purple).first(3));
+    EXPECT_EQ(run.game()->score, 90);
+}
+
+TEST_F(Tutorial, AfterAResetItComesWithTheNextLevelInEveryMode) {
+    for (const GameMode mode : ALL_MODES) {
+        SCOPED_TRACE(mode);
+        player.start(mode);
+        run.app().records.state.isShowGameplayTut = true;
+        run.app().game.swipeEngine.prepareLevelUp();
+        playTo(Tut::STEP_1);
+        EXPECT_EQ(run.game()->level, 2);
+        EXPECT_TRUE(player.playUntil([&] { return !isTutored(); }, 30));
+        player.leave();
+    }
+}
+
+struct TutorialDrawn : TestWithParam<support::View> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryView, TutorialDrawn, ValuesIn(support::VIEWS), PrintToStringParamName());
+
+TEST_P(TutorialDrawn, LightsItsPathAndHalvesTheRest) {
+    Newcomer user(GetParam().options());
+    drive::Harness& run = user.run;
+    user.begin(GAME_MODE_ARCADE);
+    spritesShown(run, "TUTORIAL-ARROW").at(0)->setVisible(false);
+    const auto brightness = [&] {
+        run.canvas().draw();
+        Grid<float> sums;
+        for (const Index cell : ALL_INDEXES) {
+            const Vec2 pos = run.cellPos(cell);
+            const drive::Pixel pixel = run.canvas().pixel(static_cast<int>(pos.x), static_cast<int>(pos.y));
+            sums[cell] = static_cast<float>(pixel[0] + pixel[1] + pixel[2]);
+        }
+        return sums;
+    };
+    const Grid<float> dimmed = brightness();
+    for (const auto& prop : run.app().game.gameBoard.controlLayer().props()) prop->setVisible(false);
+    const Grid<float> plain = brightness();
+    for (const Index cell : ALL_INDEXES) {
+        EXPECT_NEAR(dimmed[cell] / plain[cell], std::ranges::count(user.red, cell) > 0 ? 1 : 0.5, 0.05)
+            << "row " << cell.row << ", column " << cell.col;
+    }
+}
+
+}  // namespace
+}  // namespace game

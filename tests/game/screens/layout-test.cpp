@@ -1,0 +1,145 @@
+#include "game/screens/screen-fixture.hpp"
+#include "qv/gui/button2.hpp"
+#include "qv/gui/scroller.hpp"
+
+namespace game {
+namespace {
+
+using engine::Rect;
+
+constexpr float SLACK = 1;  ///< Pixels.
+
+bool holds(const Rect& outer, const Rect& inner) {
+    const Rect loose{outer.min - Vec2{SLACK, SLACK}, outer.max + Vec2{SLACK, SLACK}};
+    return loose.contains(inner.min) && loose.contains(inner.max);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const Vec2 shared = a.intersection(b).size();
+    return shared.x > SLACK && shared.y > SLACK;
+}
+
+struct EveryView : testing::TestWithParam<zbt::PixelSize> {
+    /// Android has every view but those of the two retina phones.
+    static host::Platform platformOf(zbt::PixelSize screen) {
+        return screen.width == 640 ? host::Platform::IOS : host::Platform::ANDROID;
+    }
+
+    Rect screen() { return {{}, run.engine().window.screenSize}; }
+
+    /// What the board's frame leaves free.
+    Rect parchment() {
+        const qv::AtlasSprite& board = *run.sprites("dialog-board").at(0);
+        const Vec2 share = board.frameName == "dialog-board.png" ? Vec2{0.83f, 0.89f} : Vec2{0.91f, 0.92f};
+        EXPECT_TRUE(holds(screen(), onScreen(board)));
+        return onScreen(board, Rect::centered(board.getSize() * share));
+    }
+
+    /// The texts and buttons of the current overlay lie on its parchment, apart, and each text in its box.
+    void expectTidy(std::string_view what) {
+        SCOPED_TRACE(what);
+        const Rect inside = parchment();
+        std::vector<Rect> placed;
+        const auto place = [&](const engine::Prop& prop, const Rect& rect, const std::string& name) {
+            const Rect window = prop.layer()->screenRect();
+            EXPECT_TRUE(rect.min.x >= window.min.x && rect.max.x <= window.max.x) << name;
+            if (!overlap(window, rect)) return;
+            const Rect seen = window.intersection(rect);
+            EXPECT_TRUE(holds(inside, seen)) << name;
+            for (const Rect& other : placed) EXPECT_FALSE(overlap(other, seen)) << name;
+            placed.push_back(seen);
+        };
+        for (const auto* label : run.props<qv::TextLabel>()) {
+            const Rect text = onScreen(*label, label->getStringBounds().value());
+            EXPECT_TRUE(holds(onScreen(*label), text)) << label->getText();
+            place(*label, text, label->getText());
+        }
+        for (const auto* button : run.props<qv::Button2>()) {
+            const auto* image = dynamic_cast<const qv::AtlasSprite*>(button->getButtonImage().get());
+            if (!image) continue;
+            if (image->frameName == "close-button.png") {
+                EXPECT_TRUE(holds(screen(), onScreen(*image)));
+            } else {
+                place(*image, onScreen(*image), image->frameName);
+            }
+        }
+    }
+
+    /// The page rests with its first item at its top, and scrolls until its last is at its bottom.
+    void expectWholePage(std::string_view what) {
+        SCOPED_TRACE(what);
+        const qv::Scroller& scroller = *run.props<qv::Scroller>().at(0);
+        const auto items = scroller.getLayoutChildren();
+        const auto rectOf = [](const qv::DisplayObject& item) {
+            return onScreen(item, Rect::centered(item.getSize()));
+        };
+        const Rect window = scroller.layer()->screenRect();
+        const float margin = window.size().y / 15;
+        const float above = rectOf(*items.front()).min.y - window.min.y;
+        EXPECT_TRUE(above >= -SLACK && above < margin) << above;
+        expectTidy("at rest");
+
+        run.scrollToEnd();
+        const float below = window.max.y - rectOf(*items.back()).max.y;
+        EXPECT_TRUE(below >= -SLACK && below < margin) << below;
+        expectTidy("at its end");
+    }
+
+    Visit run{{.platform = platformOf(GetParam()), .screen = GetParam()}};
+};
+
+TEST_P(EveryView, PagesShowTheirFirstLineAndReachTheirLast) {
+    run.arriveAs(Visit::regular(10));
+    expectWholePage("reward");
+    run.press({"close-button.png"});
+    for (int row = 0; row < 4; ++row) {
+        run.tapButton("information-button.png", row);
+        expectWholePage("rules " + std::to_string(row));
+        run.press({"close-button.png"});
+    }
+    run.press({"close-button.png", "credits-button.png"});
+    expectWholePage("credits");
+}
+
+TEST_P(EveryView, NothingIsCutOffOrOverlaps) {
+    PlayerState state = Visit::regular();
+    state.showedGameCircleDialog.reset();
+    run.arriveAs(state);
+    if (run.app().ZBT.isAndroid()) {
+        expectTidy("sign-in");
+        run.press({"no-button.png"});
+    }
+    EXPECT_TRUE(holds(onScreen(*run.props<qv::Sprite>().at(0)), screen())) << "the island fills the screen";
+    for (const auto* sprite : run.props<qv::AtlasSprite>()) {
+        if (sprite->frameName.starts_with("menu-")) continue;  // the posts may stand below the screen's edge
+        EXPECT_TRUE(holds(screen(), onScreen(*sprite))) << sprite->frameName;
+    }
+
+    const auto visit = [&](std::initializer_list<std::string_view> images) {
+        run.press(images);
+        expectTidy(*std::rbegin(images));
+    };
+    visit({"options-button .png"});
+    visit({"reset-tutorial.png"});
+    visit({"no-button.png", "close-button.png", "play-button.png"});
+    support::Player(run).start(GAME_MODE_ARCADE);
+    visit({"clock.png"});
+    visit({"no-button.png", "pause-button.png"});
+    run.press({"menu-button.png"});
+    run.wait(1);
+    visit({"play-button.png", "arcade-button.png"});
+    run.press({"continue-button.png"});
+    run.runOutOfTime();
+    expectTidy("time up");
+}
+
+const zbt::PixelSize SCREENS[]{{320, 480},   {640, 960},  {640, 1136}, {768, 1024},
+                               {1536, 2048}, {720, 1280}, {800, 1280}, {1440, 2560},
+                               {1600, 2560}, {540, 960},  {480, 800}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryView, testing::ValuesIn(SCREENS), [](const auto& view) {
+    return std::to_string(view.param.width) + 'x' + std::to_string(view.param.height);
+});
+
+}  // namespace
+}  // namespace game
