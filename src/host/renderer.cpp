@@ -1,7 +1,6 @@
 #include "host/renderer.hpp"
 
 #include "host/fit.hpp"
-#include "host/resident-texture.hpp"
 
 namespace host {
 namespace {
@@ -111,10 +110,10 @@ void Renderer::submit(const Batch& batch) const {
                                                    static_cast<std::size_t>(batch.vertexCount));
     SDL_Texture* pixels = nullptr;
     if (batch.texture) {
-        const ResidentTexture& resident = ResidentTexture::of(*batch.texture, *sdl_);
-        pixels = resident.get();
+        const ResidentTexture& picture = resident(*batch.texture);
+        pixels = picture.get();
         // Not blending a background saves much of a frame where there is no graphics card.
-        const bool covers = resident.isOpaque() && batch.blend == engine::BLEND_NORMAL &&
+        const bool covers = picture.isOpaque() && batch.blend == engine::BLEND_NORMAL &&
                             std::ranges::all_of(vertices, isOpaque);
         sdl::check(SDL_SetTextureBlendMode(pixels, covers ? SDL_BLENDMODE_NONE : toSdl(batch.blend)),
                    DRAWING);
@@ -132,15 +131,15 @@ void Renderer::submit(const Batch& batch) const {
         DRAWING);
 }
 
-std::shared_ptr<const engine::Texture> Renderer::nextColdTexture() const {
-    for (const auto& texture : engine_.textures.living()) {
-        if (!texture->resident) return texture;
-    }
-    return nullptr;
+void Renderer::warmUp() const {
+    const auto textures = engine_.textures.living();
+    const auto cold = std::ranges::find_if(textures, [](const auto& texture) { return !texture->resident; });
+    if (cold != textures.end()) resident(**cold);
 }
 
-void Renderer::warmUp(const engine::Texture& texture) const {
-    ResidentTexture::of(texture, *sdl_);
+const ResidentTexture& Renderer::resident(const engine::Texture& texture) const {
+    if (!texture.resident && beforeDecoding) beforeDecoding();
+    return ResidentTexture::of(texture, *sdl_);
 }
 
 }  // namespace host

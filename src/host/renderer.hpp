@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
-#include "host/sdl.hpp"
+#include "host/resident-texture.hpp"
 
 namespace host {
 
@@ -14,6 +14,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Called before each picture is decoded, which can take many frames' time.
+    engine::Callback beforeDecoding;
+
     SDL_Renderer* get() const { return sdl_.get(); }
     /// A texture to draw into, with an alpha channel.
     sdl::Handle<SDL_Texture> makeTarget(SDL_Point size) const;
@@ -21,12 +24,12 @@ public:
     /// Draws the present frame on SDL's current target, scaled to fit between black bars.
     void draw();
 
-    /// A picture that the game holds and that has not been decoded yet. Decoding it ahead of its first use
-    /// keeps that use from holding up a frame.
-    std::shared_ptr<const engine::Texture> nextColdTexture() const;
-    void warmUp(const engine::Texture& texture) const;
+    /// Decodes one of the pictures that the game holds and has not drawn yet, so that its first use holds up
+    /// no frame.
+    void warmUp() const;
 
 private:
+    const ResidentTexture& resident(const engine::Texture& texture) const;
     void paint(SDL_Texture* target, const SDL_Rect& area) const;
     void submit(const engine::DrawList::Batch& batch) const;
 

@@ -94,7 +94,7 @@ void ResidentTexture::repaint(const engine::Texture& texture, int top, int botto
                    pixels.begin(), [](Uint8 cover) {
                        return SDL_Color{cover, cover, cover, cover};
                    });
-    sdl::check(SDL_UpdateTexture(get(), &rows, pixels.data(), rows.w * SDL_BYTESPERPIXEL(RGBA)),
+    sdl::check(SDL_UpdateTexture(get(), &rows, pixels.data(), rows.w * int{sizeof(SDL_Color)}),
                "cannot draw text");
 }
 

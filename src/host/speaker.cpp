@@ -8,6 +8,8 @@ constexpr int DEVICE_BUFFER_FRAMES = 512;
 /// Seconds queued ahead, which is also how late a new sound is heard.
 constexpr double LEAST_LEAD = 0.05;
 constexpr double MOST_LEAD = 0.2;
+/// Per call. One slow frame is often followed by another, so a long lead wears off over a second or two.
+constexpr double LEAD_DECAY = 0.99;
 
 }  // namespace
 
@@ -35,8 +37,8 @@ Speaker::~Speaker() {
 
 void Speaker::feed(double seconds) {
     if (!device_) return;
-    const double lead = std::clamp(2 * seconds, LEAST_LEAD, MOST_LEAD);
-    const std::size_t wanted = static_cast<std::size_t>(lead * engine::Mixer::SAMPLE_RATE) * CHANNELS;
+    lead_ = std::clamp(std::max(2 * seconds, lead_ * LEAD_DECAY), LEAST_LEAD, MOST_LEAD);
+    const std::size_t wanted = static_cast<std::size_t>(lead_ * engine::Mixer::SAMPLE_RATE) * CHANNELS;
     const std::size_t queued = SDL_GetQueuedAudioSize(device_) / sizeof(float);
     if (queued >= wanted) return;
     samples_.resize(wanted - queued);

@@ -21,6 +21,7 @@ private:
     engine::Mixer& mixer_;
     bool isStarted_ = false;
     SDL_AudioDeviceID device_ = 0;
+    double lead_ = 0;
     std::vector<float> samples_;
 };
 

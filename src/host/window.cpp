@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "host/fit.hpp"
-#include "host/speaker.hpp"
 
 namespace host {
 namespace {
@@ -55,7 +54,8 @@ Window::Window(Device& device)
 void Window::run() {
     engine::Engine& engine = device_.engine;
     present();  // before the audio device, which may be slow to open
-    Speaker speaker(engine);
+    speaker_.emplace(engine);
+    renderer_.beforeDecoding = [this] { speaker_->feed(DECODING_SECONDS); };
 
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
@@ -74,10 +74,9 @@ void Window::run() {
         const int steps = engine.loop.stepsDue(elapsed);
         for (int i = 0; i < steps; ++i) engine.step();
 
-        const bool willDecode = renderer_.nextColdTexture() != nullptr;
-        speaker.feed(willDecode ? DECODING_SECONDS : elapsed);
+        speaker_->feed(elapsed);
         present();
-        if (const auto texture = renderer_.nextColdTexture()) renderer_.warmUp(*texture);
+        renderer_.warmUp();
 
         // With vsync at 60 Hz this moment has passed already. Without it, the loop must not spin.
         nextFrame = std::max(nextFrame + FRAME, Clock::now());

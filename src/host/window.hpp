@@ -2,6 +2,7 @@
 
 #include "host/device.hpp"
 #include "host/renderer.hpp"
+#include "host/speaker.hpp"
 
 namespace host {
 
@@ -35,6 +36,7 @@ private:
     engine::InputManager& input_;
     sdl::Handle<SDL_Window> window_;
     Renderer renderer_;
+    std::optional<Speaker> speaker_;
     /// The fingers that are down, by the game's finger index: each takes the lowest one that is free.
     std::vector<std::optional<SDL_FingerID>> fingers_;
     bool isOpen_ = true;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "drive/canvas.hpp"
 #include "drive/monkey.hpp"
 #include "drive/protocol.hpp"
 #include "support/player.hpp"

@@ -5,8 +5,8 @@
 
 #include "drive/canvas.hpp"
 #include "drive/protocol.hpp"
-#include "host/playing.hpp"
 #include "support/engine-fixture.hpp"
+#include "support/player.hpp"
 
 namespace {
 
@@ -27,6 +27,12 @@ json ask(Harness& run, const std::string& lines) {
     return json::parse(last);
 }
 
+void startPlaying(Harness& run) {
+    support::becomeVeteran(run);
+    run.play(game::GAME_MODE_ARCADE);
+    run.wait(8);
+}
+
 TEST(Protocol, ABadLineIsAnsweredAndChangesNothing) {
     Harness run;
     for (const char* line :
@@ -41,8 +47,8 @@ TEST(Protocol, ABadLineIsAnsweredAndChangesNothing) {
 
 TEST(Protocol, AGameIsPlayedAndSeenThroughCommands) {
     Harness run({.platform = Platform::IOS, .screen = {{640, 1136}}});
-    support::skipLessons(run);
-    json state = ask(run, "wait 5\nstate");
+    support::becomeVeteran(run);
+    json state = ask(run, "state");
     EXPECT_EQ(state["scenes"], json({"scripts/menu-scene"}));
     EXPECT_EQ(state["music"], json({"menu.mp3"}));
     EXPECT_EQ(state["sounds"], json::array());
@@ -73,7 +79,7 @@ TEST(Protocol, AGameIsPlayedAndSeenThroughCommands) {
 
 TEST(Harness, OnlyTheTopScenesButtonsAreListed) {
     Harness run;
-    support::startPlaying(run);
+    startPlaying(run);
     EXPECT_TRUE(run.findButton("clock.png"));
     run.tapButton("pause-button.png");
     run.wait(1);
@@ -86,19 +92,18 @@ TEST(Harness, OnlyTheTopScenesButtonsAreListed) {
 
 TEST(Device, ClosingSavesARunningGameAndBeingKilledDoesNot) {
     for (const Platform platform : {Platform::DESKTOP, Platform::IOS, Platform::ANDROID}) {
-        Harness run({.platform = platform});
-        support::startPlaying(run);
-        run.restart();
-        EXPECT_FALSE(run.app().gameData.loadGame(game::GAME_MODE_ARCADE));
-
-        support::startPlaying(run);
-        run.swipe(support::findChain(*run.game()));
-        run.wait(2);
-        const int score = run.game()->score;
-        EXPECT_GT(score, 0);
-        run.closeWindow();
-        run.restart();
-        EXPECT_EQ(run.app().gameData.loadGame(game::GAME_MODE_ARCADE).value().levelData.score, score);
+        for (const bool closes : {false, true}) {
+            Harness run({.platform = platform});
+            startPlaying(run);
+            run.swipe(support::findChain(*run.game()));
+            run.wait(2);
+            const int score = run.game()->score;
+            EXPECT_GT(score, 0);
+            if (closes) run.closeWindow();
+            run.restart();
+            const auto saved = run.app().gameData.loadGame(game::GAME_MODE_ARCADE);
+            EXPECT_EQ(saved ? saved->levelData.score : 0, closes ? score : 0);
+        }
     }
 }
 
@@ -148,7 +153,7 @@ TEST(Device, AScreenWithNoViewGetsTheNearest) {
 
 TEST(DrawnDevice, AScreenWithNoViewIsPlayedAndShotInItsOwnPixels) {
     Harness run({.platform = Platform::IOS, .screen = {{400, 1000}}});
-    support::startPlaying(run);
+    startPlaying(run);
     EXPECT_NEAR(run.cellPos({3, 3}).x, 200, 10);
     run.swipe(support::findChain(*run.game()));
     run.wait(2);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/canvas.hpp"
-#include "host/playing.hpp"
 #include "host/process.hpp"
+#include "support/player.hpp"
 
 // Last, since its macros take many everyday names.
 #include <X11/Xlib.h>
@@ -128,7 +128,7 @@ struct DrawnEndToEnd : testing::Test {
 };
 
 TEST_F(DrawnEndToEnd, AMatchMadeWithTheMouseIsInTheSaveAfterTheWindowCloses) {
-    support::skipLessons(twin);
+    support::becomeVeteran(twin);
     twin.restart();
     const support::TempFolder documents;
     std::filesystem::copy(twin.documents(), documents.path());

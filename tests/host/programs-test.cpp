@@ -57,15 +57,8 @@ struct DrawnFromAnInstalledTree : testing::Test {
         fs::create_directories(root.path() / "bin");
         fs::copy(program(name), root.path() / "bin");
         fs::create_directories(assets);
-        fs::copy(fs::canonical(PALMORA_ASSETS_DIR), assets,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(PALMORA_ASSETS_DIR, assets, fs::copy_options::recursive);
         return "SDL_VIDEODRIVER=offscreen " + (root.path() / "bin" / name).string() + " --documents saves";
-    }
-
-    void spoil(const std::string& asset, std::size_t bytesKept) {
-        const std::string bytes = engine::readFile(assets / asset, bytesKept).value();
-        fs::remove(assets / asset);
-        root.write(assets / asset, bytes);
     }
 
     support::TempFolder root;
@@ -75,7 +68,7 @@ struct DrawnFromAnInstalledTree : testing::Test {
 TEST_F(DrawnFromAnInstalledTree, TheGameNamesACorruptOrMissingAsset) {
     const std::string game = install("palmora");
     const std::string splash = "images/splash/game-splash-768x1024.jpg";
-    spoil(splash, 5000);
+    fs::resize_file(assets / splash, 5000);
     expectFailure(game, splash);
     fs::remove(assets / splash);
     expectFailure(game, splash);
@@ -85,7 +78,7 @@ TEST_F(DrawnFromAnInstalledTree, TheGameNamesACorruptOrMissingAsset) {
 
 TEST_F(DrawnFromAnInstalledTree, TheDriverStopsAtACorruptSound) {
     const std::string driver = install("palmora-drive");
-    spoil("audio/menu.mp3", 3);
+    fs::resize_file(assets / "audio/menu.mp3", 3);
     expectFailure(driver, "audio/menu.mp3", "wait 5\nstate\n");
 }
 

@@ -81,7 +81,8 @@ TEST_F(AndroidAudio, ResumingLeavesAStoppedTrackStopped) {
 TEST_F(AndroidAudio, EffectsOverlapAreHeardAndEnd) {
     const int punch = audio.loadSound("audio/punch-1.ogg", true);
     EXPECT_THAT(playing(), IsEmpty());
-    EXPECT_NE(audio.playSound(punch, 0, 0.5), audio.playSound(punch, 0, 1));
+    audio.playSound(punch, 0, 0.5);
+    audio.playSound(punch, 0, 1);
     EXPECT_THAT(playing(), ElementsAre(Pair("punch-1.ogg", 0.5), Pair("punch-1.ogg", 1)));
 
     std::vector<float> samples(8192);

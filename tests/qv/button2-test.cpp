@@ -77,9 +77,10 @@ TEST_F(Button, SlidingOffOrACancelledTouchLetsGoForGood) {
     EXPECT_EQ(look(), "main");
 }
 
-TEST_F(Button, StillWorksAfterItsLiftWentToAnotherScene) {
+TEST_F(Button, ASceneThatOpensOverAHeldButtonLetsGoOfIt) {
     down({});
     openScene("dialog");
+    EXPECT_EQ(heard(), "cancel ");
     up({});
     kit.sceneManager.closeScene();
     tap({});

@@ -1,33 +1,19 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
+
+#include "drive/temporary-folder.hpp"
 
 namespace support {
 
 /// A fresh folder that goes, with all it holds, when the test ends.
-class TempFolder {
+class TempFolder : public drive::TemporaryFolder {
 public:
-    TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "palmora-test-XXXXXX";
-        if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-        path_ = name;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    const std::filesystem::path& path() const { return path_; }
-
     /// Returns the file's whole path.
     std::filesystem::path write(const std::string& name, std::string_view bytes) const {
-        const auto file = path_ / name;
+        const auto file = path() / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
@@ -41,9 +27,6 @@ public:
         }
         return write(name, bytes);
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace support

@@ -61,7 +61,8 @@ private:
         std::map<std::string, std::size_t> bytes;
         for (const auto& texture : harness_.engine().textures.living()) {
             const std::string file = texture->file;
-            if (std::ranges::any_of(kept, [&](std::string_view name) { return file.find(name) != file.npos; })) {
+            if (std::ranges::any_of(kept,
+                                    [&](std::string_view name) { return file.find(name) != file.npos; })) {
                 bytes[file] = 4 * static_cast<std::size_t>(texture->width * texture->height);
             }
         }

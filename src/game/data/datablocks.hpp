@@ -23,19 +23,19 @@ inline constexpr auto LOOP = qv::SpriteSheet::Mode::LOOP;
 
 inline constexpr SheetEntry CENTER_FIRE_LASER{"images/effects/effect-hv-piece", 64, "hvCenter", 16, 0.05};
 inline constexpr SheetEntry MULTI_DESTROY_MARK{"images/effects/effect-mark-position", 64, "multiDestroyMark",
-                                              16, 0.05};
+                                               16, 0.05};
 inline constexpr SheetEntry TILE_DESTROY{"images/effects/effect-destroy-tile", 64, "tileDestroy", 16, 0.05};
 inline constexpr SheetEntry FREEZE{"images/effects/freeze-time-effect", 64, "freeze", 12, 0.05};
 inline constexpr SheetEntry FREEZE_END{"images/effects/freeze-effect-end", 64, "freezeEnd", 9, 0.05};
 inline constexpr SheetEntry GEM_COLLECT{"images/effects/effect-gem-collect", 32, "collect", 8, 0.05};
 inline constexpr SheetEntry SPECIAL_PIECES_APPEAR{"images/effects/attention-effect", 64, "appear", 8, 0.05};
 inline constexpr SheetEntry TIME_ATTACK_GEM_COLLECT{"images/effects/time-attack-get-candy-effect", 64,
-                                                   "timeAttackGemCollect", 12, 0.05};
+                                                    "timeAttackGemCollect", 12, 0.05};
 inline constexpr SheetEntry BLOWING_PIECE{"images/effects/blowing_effect", 64, "blow", 16, 0.05, LOOP};
 inline constexpr SheetEntry FIRE_BALL{"images/effects/special-damage", 32, "fireball", 8, 0.2, LOOP};
 inline constexpr SheetEntry FOLLOWER_ATTACK{"images/effects/follower-attack", 64, "follower", 8, 0.2, LOOP};
 inline constexpr SheetEntry FOLLOWER_ATTACK_EXPLOSION{"images/effects/follower-attack-explosion", 64,
-                                                     "explosion", 8, 0.1};
+                                                      "explosion", 8, 0.1};
 inline constexpr SheetEntry BIRD{"images/menu/animation-bird", 32, "bird", 8, 0.1, LOOP};
 inline constexpr SheetEntry WAVE{"images/menu/wave-beach", 64, "wave", 4, 0.2, LOOP};
 inline constexpr SheetEntry MONSTER_KILLED{"images/effects/monster-killed", 64, "monsterkilled", 16, 0.05};

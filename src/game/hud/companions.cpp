@@ -124,6 +124,7 @@ void Companions::playCollectibleMeterEndAnim() {
             canvas_.stage.particleHelper.createExplosionStarEffect(canvas_.layer, center + offset);
         }
     };
+    shine->setBlendMode(engine::BLEND_ADD);  // so that it starts unseen, not as a black bottle
     shine->setColor(engine::BLACK);
     playOnce(
         *shine,

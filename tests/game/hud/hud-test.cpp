@@ -101,9 +101,8 @@ TEST_P(BusyScreen, StandsStillWhilePausedAndGoesWithItsScene) {
     player.leave();
     EXPECT_TRUE(std::ranges::all_of(props, &std::weak_ptr<engine::Prop>::expired));
     for (const qv::AtlasId id : {KID_TULVO_ID, MONSTER_1_TULVO_ID, MONSTER_5_TULVO_ID})
-        EXPECT_FALSE(run.app().kit.texturePacker.getTextureDeckFromTP("head.png", id));
-    EXPECT_FALSE(
-        run.app().kit.texturePacker.getTextureDeckFromTP("boss-1.png", DataBlocks::getBossAssetId()));
+        EXPECT_FALSE(isFrameLoaded(run, "head.png", id));
+    EXPECT_FALSE(isFrameLoaded(run, "boss-1.png", DataBlocks::getBossAssetId()));
 }
 
 TEST_P(BusyScreen, IsBuiltOnceOverByARetry) {

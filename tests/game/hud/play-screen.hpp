@@ -21,6 +21,15 @@ inline Sprites spritesShown(drive::Harness& run, std::string_view prefix) {
     return found;
 }
 
+/// Asks without the harness's alarm for a missing frame.
+inline bool isFrameLoaded(drive::Harness& run, std::string_view frame, const qv::AtlasId& atlas) {
+    qv::TexturePacker& packer = run.app().kit.texturePacker;
+    auto alarm = std::exchange(packer.onMissingFrame, {});
+    const bool isLoaded = packer.getTextureDeckFromTP(frame, atlas).has_value();
+    packer.onMissingFrame = std::move(alarm);
+    return isLoaded;
+}
+
 /// A played game that is judged by what its play screen draws.
 struct PlayScreen : PlayedGame {
     static LevelData levelOf(GameMode mode, int level = 3) {

@@ -9,7 +9,9 @@ using namespace testing;
 
 /// A new user, from an empty documents folder.
 struct Newcomer {
-    explicit Newcomer(const host::Options& options = {}) : run(options) { run.waitForMenu(); }
+    explicit Newcomer(const host::Options& options = support::VIEWS[2].options()) : run(options) {
+        run.waitForMenu();
+    }
 
     void begin(GameMode mode) {
         run.play(mode);
@@ -67,8 +69,7 @@ TEST_P(TutorialInMode, RefusesWrongMovesAndHoldsTheClockUntilItsEnd) {
     EXPECT_FALSE(run.paused());
     EXPECT_EQ(run.game()->remainingTime, time - 1);
     EXPECT_THAT(run.texts(), Each(Not(HasSubstr("Zen"))));
-    EXPECT_FALSE(
-        run.app().kit.texturePacker.getTextureDeckFromTP("touch-hand.png", DataBlocks::gettutorialAssetId()));
+    EXPECT_FALSE(isFrameLoaded(run, "touch-hand.png", DataBlocks::gettutorialAssetId()));
     run.restart();
     EXPECT_EQ(run.app().records.state.showedTutorial, true);
 }

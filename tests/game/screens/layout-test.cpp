@@ -1,6 +1,7 @@
 #include "game/screens/screen-fixture.hpp"
 #include "qv/gui/button2.hpp"
 #include "qv/gui/scroller.hpp"
+#include "support/views.hpp"
 
 namespace game {
 namespace {
@@ -19,8 +20,8 @@ bool overlap(const Rect& a, const Rect& b) {
     return shared.x > SLACK && shared.y > SLACK;
 }
 
-struct EveryView : testing::TestWithParam<zbt::PixelSize> {
-    /// Android has every view but those of the two retina phones.
+struct ScreenLayout : testing::TestWithParam<support::View> {
+    /// Android, for its sign-in question, on every view but those of the two retina phones, which it lacks.
     static host::Platform platformOf(zbt::PixelSize screen) {
         return screen.width == 640 ? host::Platform::IOS : host::Platform::ANDROID;
     }
@@ -85,10 +86,10 @@ struct EveryView : testing::TestWithParam<zbt::PixelSize> {
         expectTidy("at its end");
     }
 
-    Visit run{{.platform = platformOf(GetParam()), .screen = GetParam()}};
+    Visit run{{.platform = platformOf(GetParam().screen), .screen = GetParam().screen}};
 };
 
-TEST_P(EveryView, PagesShowTheirFirstLineAndReachTheirLast) {
+TEST_P(ScreenLayout, PagesShowTheirFirstLineAndReachTheirLast) {
     run.arriveAs(Visit::regular(10));
     expectWholePage("reward");
     run.press({"close-button.png"});
@@ -101,7 +102,7 @@ TEST_P(EveryView, PagesShowTheirFirstLineAndReachTheirLast) {
     expectWholePage("credits");
 }
 
-TEST_P(EveryView, NothingIsCutOffOrOverlaps) {
+TEST_P(ScreenLayout, NothingIsCutOffOrOverlaps) {
     PlayerState state = Visit::regular();
     state.showedGameCircleDialog.reset();
     run.arriveAs(state);
@@ -133,13 +134,8 @@ TEST_P(EveryView, NothingIsCutOffOrOverlaps) {
     expectTidy("time up");
 }
 
-const zbt::PixelSize SCREENS[]{{320, 480},   {640, 960},  {640, 1136}, {768, 1024},
-                               {1536, 2048}, {720, 1280}, {800, 1280}, {1440, 2560},
-                               {1600, 2560}, {540, 960},  {480, 800}};
-
-INSTANTIATE_TEST_SUITE_P(Screens, EveryView, testing::ValuesIn(SCREENS), [](const auto& view) {
-    return std::to_string(view.param.width) + 'x' + std::to_string(view.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(, ScreenLayout, testing::ValuesIn(support::VIEWS),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game
