@@ -5,9 +5,9 @@
 
 namespace game {
 
-const ParticleCache::Picture& ParticleCache::pictureOf(const particles::DeckSpec& spec) {
-    Picture& picture = pictures_[spec.name];
-    if (!picture.deck) picture = loadPicture(spec);
+const ParticleCache::Picture& ParticleCache::pictureOf(const particles::DeckDef& wanted) {
+    Picture& picture = pictures_[wanted.name];
+    if (!picture.deck) picture = loadPicture(wanted);
     return picture;
 }
 
@@ -18,16 +18,16 @@ const std::shared_ptr<const engine::ParticleState>& ParticleCache::stateOf(const
     return state;
 }
 
-ParticleCache::Picture ParticleCache::loadPicture(const particles::DeckSpec& spec) const {
-    engine::Rect rect{kit_.zbt.iPhoneAdjust(spec.rect.min), kit_.zbt.iPhoneAdjust(spec.rect.max)};
-    if (spec.kind == particles::DeckSpec::Kind::OWN_IMAGE) {
+ParticleCache::Picture ParticleCache::loadPicture(const particles::DeckDef& wanted) const {
+    engine::Rect rect{kit_.zbt.iPhoneAdjust(wanted.rect.min), kit_.zbt.iPhoneAdjust(wanted.rect.max)};
+    if (wanted.kind == particles::DeckDef::Kind::OWN_IMAGE) {
         const auto path =
-            kit_.zbt.packPath("images/effects/particles/" + std::string(spec.name), zbt::PNG_EXTENSION);
+            kit_.zbt.packPath("images/effects/particles/" + std::string(wanted.name), zbt::PNG_EXTENSION);
         return {std::make_shared<engine::QuadDeck>(kit_.textureManager.request(path), rect)};
     }
     const auto frame =
-        kit_.texturePacker.getTextureDeckFromTP(spec.name, DataBlocks::getParticleEffectsAssetId());
-    if (!frame) throw std::runtime_error("the particle atlas has no frame " + std::string(spec.name));
+        kit_.texturePacker.getTextureDeckFromTP(wanted.name, DataBlocks::getParticleEffectsAssetId());
+    if (!frame) throw std::runtime_error("the particle atlas has no frame " + std::string(wanted.name));
     std::swap(rect.min.y, rect.max.y);  // an atlas frame's y grows upward
     frame->deck->setRect(frame->index, rect);
     return {frame->deck, frame->index};

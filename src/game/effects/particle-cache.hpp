@@ -19,14 +19,14 @@ public:
 
     explicit ParticleCache(qv::Kit& kit) : kit_(kit) {}
 
-    const Picture& pictureOf(const particles::DeckSpec& spec);
+    const Picture& pictureOf(const particles::DeckDef& wanted);
     const std::shared_ptr<const engine::ParticleState>& stateOf(const particles::Effect& effect);
 
 private:
     /// A system with the constants that its scripts are built with: red, green, blue and frame.
-    using Variant = std::tuple<const particles::SystemSpec*, float, float, float, int>;
+    using Variant = std::tuple<const particles::SystemDef*, float, float, float, int>;
 
-    Picture loadPicture(const particles::DeckSpec& spec) const;
+    Picture loadPicture(const particles::DeckDef& wanted) const;
     engine::ParticleState compileState(const particles::Effect& effect, int frame) const;
 
     qv::Kit& kit_;

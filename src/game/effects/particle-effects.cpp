@@ -12,7 +12,7 @@ using enum script::EaseType;
 // The board
 
 /// One expanding ring.
-constexpr SystemSpec WAVE{
+constexpr SystemDef WAVE{
     .count = {1},
     .capacity = 1,
     .life = {0.5f},
@@ -29,7 +29,7 @@ constexpr SystemSpec WAVE{
 };
 
 /// Puffs that drift out, shrink and fade late.
-constexpr SystemSpec DUST{
+constexpr SystemDef DUST{
     .count = {3},
     .capacity = 3,
     .life = {0.65f, 0.75f},
@@ -54,7 +54,7 @@ constexpr SystemSpec DUST{
 };
 
 /// Fragments that are thrown out and fall off the screen.
-constexpr SystemSpec DEBRIS{
+constexpr SystemDef DEBRIS{
     .count = {2, 3},
     .capacity = 3,
     .life = {4},
@@ -76,7 +76,7 @@ constexpr SystemSpec DEBRIS{
         },
 };
 
-constexpr SystemSpec BLOCK_DEBRIS{
+constexpr SystemDef BLOCK_DEBRIS{
     .count = {4},
     .capacity = 4,
     .life = {4},
@@ -86,7 +86,7 @@ constexpr SystemSpec BLOCK_DEBRIS{
     .render = DEBRIS.render,
 };
 
-constexpr SystemSpec ICE_HALO{
+constexpr SystemDef ICE_HALO{
     .count = {2},
     .capacity = 2,
     .life = {0.5f, 1.5f},
@@ -110,7 +110,7 @@ constexpr SystemSpec ICE_HALO{
         },
 };
 
-constexpr SystemSpec ICE_SHARD{
+constexpr SystemDef ICE_SHARD{
     .count = {1},
     .capacity = 2,
     .life = {1, 2.5f},
@@ -133,7 +133,7 @@ constexpr SystemSpec ICE_SHARD{
         },
 };
 
-constexpr SystemSpec FLASH{
+constexpr SystemDef FLASH{
     .count = {2},
     .capacity = 2,
     .life = {0.2f},
@@ -149,7 +149,7 @@ constexpr SystemSpec FLASH{
         },
 };
 
-constexpr SystemSpec BOMB_WAVE{
+constexpr SystemDef BOMB_WAVE{
     .count = {3},
     .capacity = 3,
     .life = {0.3f},
@@ -164,7 +164,7 @@ constexpr SystemSpec BOMB_WAVE{
         },
 };
 
-constexpr SystemSpec BOMB_SPARKS{
+constexpr SystemDef BOMB_SPARKS{
     .count = {10},
     .capacity = 10,
     .life = {3},
@@ -186,7 +186,7 @@ constexpr SystemSpec BOMB_SPARKS{
         },
 };
 
-constexpr SystemSpec TRAIL{
+constexpr SystemDef TRAIL{
     .count = {1},
     .capacity = 15,
     .life = {0.75f},
@@ -208,7 +208,7 @@ constexpr SystemSpec TRAIL{
 
 // The bottle and the fight
 
-constexpr SystemSpec STARS{
+constexpr SystemDef STARS{
     .count = {20},
     .capacity = 20,
     .life = {0.5f, 1.5f},
@@ -235,7 +235,7 @@ constexpr SystemSpec STARS{
 };
 
 /// Darts, each turned to point along its own flight.
-constexpr SystemSpec FIRE_SPARK{
+constexpr SystemDef FIRE_SPARK{
     .count = {10},
     .capacity = 10,
     .life = {0.5f, 0.75f},
@@ -259,7 +259,7 @@ constexpr SystemSpec FIRE_SPARK{
         },
 };
 
-constexpr SystemSpec FIRE_BALL{
+constexpr SystemDef FIRE_BALL{
     .count = {10},
     .capacity = 10,
     .life = {0.75f, 1},
@@ -280,7 +280,7 @@ constexpr SystemSpec FIRE_BALL{
         },
 };
 
-constexpr SystemSpec FIRE_EXPLOSION{
+constexpr SystemDef FIRE_EXPLOSION{
     .count = {5},
     .capacity = 5,
     .life = {0.25f},
@@ -299,7 +299,7 @@ constexpr SystemSpec FIRE_EXPLOSION{
         },
 };
 
-constexpr SystemSpec SLASH{
+constexpr SystemDef SLASH{
     .count = {3, 5},
     .capacity = 5,
     .life = {0.5f},
@@ -314,7 +314,7 @@ constexpr SystemSpec SLASH{
         },
 };
 
-constexpr SystemSpec BOLTS{
+constexpr SystemDef BOLTS{
     .count = {2},
     .capacity = 15,
     .life = {0.2f},
@@ -337,7 +337,7 @@ constexpr SystemSpec BOLTS{
 
 // The menu
 
-constexpr SystemSpec GLINTS{
+constexpr SystemDef GLINTS{
     .count = {3, 4},
     .capacity = 20,
     .life = {0.75f, 1},
@@ -359,7 +359,7 @@ constexpr SystemSpec GLINTS{
 };
 
 /// Rises, and is blown to the right as it swells and thickens.
-constexpr SystemSpec SMOKE{
+constexpr SystemDef SMOKE{
     .count = {2, 3},
     .capacity = 45,
     .life = {3.75f, 4},
@@ -383,12 +383,12 @@ constexpr SystemSpec SMOKE{
         },
 };
 
-constexpr DeckSpec image(std::string_view name, float side) {
+constexpr DeckDef image(std::string_view name, float side) {
     return {name, engine::Rect::centered({side, side})};
 }
 
-constexpr DeckSpec frame(std::string_view name, float side) {
-    return {name, engine::Rect::centered({side, side}), DeckSpec::Kind::ATLAS_FRAME};
+constexpr DeckDef frame(std::string_view name, float side) {
+    return {name, engine::Rect::centered({side, side}), DeckDef::Kind::ATLAS_FRAME};
 }
 
 constexpr std::array<Effect, 3> colorBurst(std::string_view debris, engine::Color tint) {

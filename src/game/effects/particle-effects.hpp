@@ -13,7 +13,7 @@ namespace game::particles {
 class EffectScript;
 
 /// One particle system and its pair of scripts.
-struct SystemSpec {
+struct SystemDef {
     engine::Spread<int> count;  ///< Born at a time: in the one burst, or at each emission.
     int capacity = 1;
     engine::Spread<float> life;  ///< Seconds.
@@ -24,7 +24,7 @@ struct SystemSpec {
     void (*render)(EffectScript&) = nullptr;
 };
 
-struct DeckSpec {
+struct DeckDef {
     enum class Kind { OWN_IMAGE, ATLAS_FRAME };
 
     std::string_view name;  ///< A path below the particles' folder, or a frame of their atlas.
@@ -33,8 +33,8 @@ struct DeckSpec {
 };
 
 struct Effect {
-    const SystemSpec* system = nullptr;
-    DeckSpec deck;
+    const SystemDef* system = nullptr;
+    DeckDef deck;
     engine::Color tint;
 };
 

@@ -20,10 +20,9 @@ void Group::link(DisplayObject& child, Group* parent) {
     child.setTransformParent(parent);
 }
 
-void Group::setChildren(const Children& children) {
-    const Children wanted = children;  // the argument may be this group's own list
+void Group::setChildren(Children children) {
     while (!children_.empty()) removeChild(*children_.back());
-    for (const auto& child : wanted) addChild(child);
+    for (const auto& child : children) addChild(child);
 }
 
 void Group::addChild(const std::shared_ptr<DisplayObject>& child) {

@@ -25,7 +25,8 @@ public:
     virtual void setSize(Vec2 size) { size_ = size; }
 
     const Children& getChildren() const { return children_; }
-    void setChildren(const Children& children);
+    /// By value, since the argument may be this group's own list.
+    void setChildren(Children children);
     void addChild(const std::shared_ptr<DisplayObject>& child);
     /// Also takes the child out of its layer.
     void removeChild(DisplayObject& child);

@@ -39,7 +39,7 @@ void Component::setChildren(const Children& children) {
     for (const auto& child : children) {
         if (layer()) child->setLayer(nullptr);
     }
-    Group::setChildren(all);
+    Group::setChildren(std::move(all));
 }
 
 Group::Children Component::getLayoutChildren() const {
