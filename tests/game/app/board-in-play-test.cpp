@@ -123,6 +123,16 @@ TEST_F(BoardInPlay, ASecondFingerTakesOverAChainThatItExtends) {
     EXPECT_NEAR(secondsUntil(&drive::GameState::boardReady), 0.5, 0.02);
 }
 
+TEST_F(BoardInPlay, AChainLeftByACancelledFingerDoesNotLockTheBoard) {
+    resume(BoardPlan::playable(), GAME_MODE_SCORE_PANIC);
+    run.down(run.cellPos({4, 0}), 1);
+    run.cancel(run.cellPos({4, 0}), 1);
+    run.tap(run.cellPos({3, 3}));
+    EXPECT_THAT(selectedCells(run), IsEmpty());
+    run.swipe(YELLOW_CHAIN);
+    EXPECT_EQ(run.game()->score, 30);
+}
+
 TEST_F(BoardInPlay, AFreezeThatWinsALevelDoesNotHoldTheNext) {
     resume(BoardPlan::playable().put({{3, 3}}, support::onTile(FREEZE_TIME_PIECE_VALUE)));
     run.doubleTap({3, 3});
