@@ -66,7 +66,7 @@ Comparison compare(drive::Harness& run, int frames, const std::function<engine::
     return {median(game), median(bare)};
 }
 
-/// Continues the game with bombs and cross destroyers in the three middle columns, and sets them off.
+/// Continues the game with bombs and cross destroyers in four columns, and sets one off.
 void startBlast(drive::Harness& run, drive::Player& player) {
     player.leave();
     const game::GameData& files = run.app().gameData;
