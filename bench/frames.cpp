@@ -71,11 +71,12 @@ void startBlast(drive::Harness& run, drive::Player& player) {
     player.leave();
     const game::GameData& files = run.app().gameData;
     game::SavedGame saved = files.loadGame(game::GAME_MODE_GEM_COLLECTOR).value();
-    for (auto& row : saved.boardData.board) {
+    game::BoardData& board = saved.boardData.value();
+    for (auto& row : board.board) {
         row[1].value = row[5].value = game::CROSS_DESTROY_PIECE_VALUE;
         row[3].value = row[2].value = game::BOMB_PIECE_VALUE;
     }
-    files.saveGame(game::GAME_MODE_GEM_COLLECTOR, saved.pointData, saved.levelData, saved.boardData);
+    files.saveGame(game::GAME_MODE_GEM_COLLECTOR, saved.pointData, saved.levelData, board);
     player.start(game::GAME_MODE_GEM_COLLECTOR, drive::Harness::CONTINUE);
     run.frames(2);
     run.doubleTap({3, 3});

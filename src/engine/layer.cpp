@@ -68,7 +68,7 @@ Rect Layer::screenRect() const {
 std::shared_ptr<Prop> Layer::propForPoint(Vec2 worldPoint) const {
     if (!screenRect().contains(worldToScreen()(worldPoint))) return nullptr;
     for (const auto& prop : props() | std::views::reverse) {
-        if (prop->isShown() && prop->inside(worldPoint)) return prop;
+        if (prop->isPickable() && prop->isShown() && prop->inside(worldPoint)) return prop;
     }
     return nullptr;
 }

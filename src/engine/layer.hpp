@@ -41,7 +41,7 @@ public:
     Vec2 screenToWorld(Vec2 point) const { return worldToScreen().unapply(point); }
     /// The viewport as it lies on the screen.
     Rect screenRect() const;
-    /// The topmost prop that shows at a world point, if that point is inside the viewport.
+    /// The topmost pickable prop that shows at a world point, if that point is inside the viewport.
     std::shared_ptr<Prop> propForPoint(Vec2 worldPoint) const;
 
     void render(DrawList& list) const;

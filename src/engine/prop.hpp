@@ -55,6 +55,10 @@ public:
     /// In the prop's own units, before scale and rotation.
     virtual std::optional<Rect> bounds() const;
     bool inside(Vec2 worldPoint) const;
+    /// A prop that only shades what lies under it, such as a dimming overlay, is never the prop at a point,
+    /// so the buttons beneath it still hear their touches.
+    void setPickable(bool pickable) { pickable_ = pickable; }
+    bool isPickable() const { return pickable_; }
 
     /// Where this prop's own animations and timers run. It ends when the prop is disposed or destroyed.
     Scope& scope() { return scope_; }
@@ -76,6 +80,7 @@ private:
     Vec2 scl_{1, 1};
     Color color_;
     bool visible_ = true;
+    bool pickable_ = true;
     int index_ = 1;
     std::shared_ptr<Deck> deck_;
     Blend blend_;

@@ -40,6 +40,8 @@ TEST_F(Drawing, LowerPrioritiesDrawFirstAndTiesKeepTheirOrder) {
     p[4]->setVisible(false);
     EXPECT_EQ(layer->propForPoint({5, 5}), p[1]) << "the topmost that shows";
     EXPECT_EQ(layer->propForPoint({5.1f, 5}), nullptr);
+    p[1]->setPickable(false);
+    EXPECT_EQ(layer->propForPoint({5, 5}), p[2]) << "a shade lets the point through";
 }
 
 TEST_F(Drawing, NeighboursWithTheSameStateShareABatch) {

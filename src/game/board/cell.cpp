@@ -1,5 +1,7 @@
 #include "game/board/cell.hpp"
 
+#include <utility>
+
 #include "game/board/board.hpp"
 #include "zbt/utils.hpp"
 #include "zbt/zbt-timer.hpp"
@@ -16,7 +18,10 @@ void Cell::reset(bool clearTile) {
         removeCover(Piece::ICE, false);
     }
     takePiece();
-    if (clearTile) zbt::safeDestroy(tile_);
+    if (clearTile) {
+        hasTile_ = false;
+        zbt::safeDestroy(tile_);
+    }
 }
 
 void Cell::createBg() {
@@ -24,7 +29,10 @@ void Cell::createBg() {
 }
 
 void Cell::createTile() {
-    if (!tile_) tile_ = board_.addSprite(sprites::QUICKSAND, pos);
+    if (hasTile_) return;
+    zbt::safeDestroy(tile_);  // one still fading, and its fade with it
+    tile_ = board_.addSprite(sprites::QUICKSAND, pos);
+    hasTile_ = true;
 }
 
 void Cell::removeBg() {
@@ -62,7 +70,8 @@ bool Cell::destroy(std::optional<int> effectValue) {
     board_.stage.particleHelper.createPieceDestroyEffect(*board_.layer, piece_->getPosition(),
                                                          effectValue.value_or(value_));
     reset(false);
-    if (!tile_) return false;
+    if (!std::exchange(hasTile_, false)) return false;
+    // The fade stands still while the game is paused; what the cell is does not wait for it.
     zbt::ZBTTimer::startTimer(tile_->scope(), 0.3, [this] {
         board_.addEffect(effects::DESTROY_TILE, pos);
         zbt::safeDestroy(tile_);

@@ -23,7 +23,8 @@ public:
     bool isBlocked() const { return value_ == BLOCKED_VALUE; }
     bool isContainLockedPiece() const { return piece_ && piece_->wears(Piece::LOCK); }
     bool isContainFrozenPiece() const { return piece_ && piece_->wears(Piece::ICE); }
-    bool isContainTile() const { return tile_ != nullptr; }
+    /// The tile goes with the chain that clears it, while its picture fades a moment longer.
+    bool isContainTile() const { return hasTile_; }
     bool isSelecting() const { return selectPieceEffect_ != nullptr; }
 
     bool isDestroying = false;  ///< A special piece has marked it.
@@ -42,8 +43,8 @@ public:
     /// Brings a piece here from wherever it is. The cell takes its value when it arrives.
     void receivePiece(std::unique_ptr<Piece> piece, float speed, double delay, engine::Callback onArrived);
 
-    /// A locked piece loses only its lock. Answers whether a tile was under a destroyed piece; that tile
-    /// goes a moment later.
+    /// A locked piece loses only its lock. Answers whether a tile was under a destroyed piece; the tile is
+    /// gone at once, and its picture a moment later.
     bool destroy(std::optional<int> effectValue = {});
     void removeCover(Piece::Cover cover, bool animated);
 
@@ -61,7 +62,8 @@ private:
     int value_ = 0;
     std::unique_ptr<Piece> piece_;
     std::shared_ptr<qv::AtlasSprite> bg_;
-    std::shared_ptr<qv::AtlasSprite> tile_;
+    std::shared_ptr<qv::AtlasSprite> tile_;  ///< Drawn until its fade ends, also once the tile has gone.
+    bool hasTile_ = false;
     std::shared_ptr<qv::AtlasSprite> selectPieceEffect_;
     std::shared_ptr<qv::AtlasSprite> connectArrow_;
     engine::ActionHandle shakeId_;

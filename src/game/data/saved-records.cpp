@@ -76,10 +76,12 @@ Record toRecord(const BoardData& data) {
 class SavedGameReader {
 public:
     std::optional<SavedGame> read(const Record& record) {
-        const SavedGame game{level(table(record["levelData"])),
-                             {count(table(record["pointData"])["levelPoints"])},
-                             board(table(record["boardData"]))};
-        return isSound_ ? std::optional(game) : std::nullopt;
+        const LevelData levelData = level(table(record["levelData"]));
+        const PointData pointData{count(table(record["pointData"])["levelPoints"])};
+        if (!isSound_) return std::nullopt;
+        // A damaged board costs only the board: the level, its score and its time are the player's.
+        const BoardData boardData = board(table(record["boardData"]));
+        return SavedGame{levelData, pointData, isSound_ ? std::optional(boardData) : std::nullopt};
     }
 
 private:
@@ -200,7 +202,7 @@ GameConfig readGameConfig(const Record& record) {
 Record toRecord(const SavedGame& game) {
     return Record::table({{"levelData", toRecord(game.levelData)},
                           {"pointData", Record::table({{"levelPoints", game.pointData.levelPoints}})},
-                          {"boardData", toRecord(game.boardData)}});
+                          {"boardData", game.boardData ? toRecord(*game.boardData) : Record()}});
 }
 
 std::optional<SavedGame> readSavedGame(const Record& record) {

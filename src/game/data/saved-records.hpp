@@ -82,7 +82,8 @@ struct PointData {
 struct SavedGame {
     LevelData levelData;
     PointData pointData;
-    BoardData boardData;
+    /// Absent when the board is missing or damaged: the level goes on, on a fresh board.
+    std::optional<BoardData> boardData;
 };
 
 zbt::Record toRecord(const PlayerState& state);
@@ -91,7 +92,8 @@ zbt::Record toRecord(const SavedGame& game);
 
 PlayerState readPlayerState(const zbt::Record& record);
 GameConfig readGameConfig(const zbt::Record& record);
-/// The whole game is checked before any of it is handed out; nothing if it is damaged.
+/// The whole game is checked before any of it is handed out: nothing if its level or points are damaged,
+/// no board if only the board is.
 std::optional<SavedGame> readSavedGame(const zbt::Record& record);
 
 }  // namespace game

@@ -105,6 +105,8 @@ void Tut::addShade(HudCanvas& canvas, const std::string& texture, Vec2 pos, Vec2
     shade->setColor(color);
     shade->setBlendMode(blend);
     shade->setPriority(priority);
+    // The pause button and the clock still hear their touches, and refuse them while the tutorial runs.
+    shade->setPickable(false);
 }
 
 void Tut::addLight(HudCanvas& canvas, std::string_view texture, Vec2 pos, Vec2 size) {

@@ -79,11 +79,11 @@ void LevelManager::startLevel() {
 }
 
 void LevelManager::completeLevel() {
+    // Two goals can be met by one chain, and a chain reaction meets one again: one level-up, one cue.
+    if (levelCompleted_) return;
     stopMusic();
     game_.stage.swipeAudio.playLevelClearSound();
     game_.stage.swipeAudio.stopCountdownSound();
-    if (levelCompleted_) return;
-
     game_.gameBoard.banners().showLevelUpMessage();
     game_.levelTimer.stop();
     remainingTime_ = 0;
@@ -166,7 +166,8 @@ void LevelManager::resumeLevel() {
 void LevelManager::noMoves() {
     game_.gameBoard.banners().showNoMovesText();
     pauseLevel();
-    ZBTTimer::startTimer(scope_, 2, [this] { game_.gameBoard.banners().hideNoMovesText(); });
+    // A second shuffle straight after the first shows its notice for its own full time.
+    ZBTTimer::restartTimer(noMovesTimer_, scope_, 2, [this] { game_.gameBoard.banners().hideNoMovesText(); });
 }
 
 void LevelManager::timerTick(int remainingTimePercent) {

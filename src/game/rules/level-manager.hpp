@@ -36,7 +36,7 @@ public:
 
     void newLevel();
     void startLevel();
-    /// May be called again for the same level, which only repeats the cues.
+    /// Called again for the same level, it does nothing.
     void completeLevel();
     void shouldChangeBackground(bool should) { willChangeBackground_ = should; }
     void boardCleared();
@@ -87,6 +87,7 @@ private:
     bool willChangeBackground_ = false;
     std::unique_ptr<ModeRules> modeRules_;
     engine::ActionHandle kidFrowningTimer_;
+    engine::ActionHandle noMovesTimer_;
     engine::Scope scope_;  ///< Ends with the game.
 };
 

@@ -153,7 +153,11 @@ public:
         game_.levelManager.updateFrowningKid(true);
     }
 
-    void levelCompleted() override { target_.reset(); }
+    /// A level continued from a save made now starts again from 0 points, by both counts.
+    void levelCompleted() override {
+        target_.reset();
+        game_.pointsManager.init(game_.levelManager.getCurrentLevelNo());
+    }
 
     void inSwipingCallback(int /*value*/, int count) override {
         if (count >= MEDIUM_SWIPE)

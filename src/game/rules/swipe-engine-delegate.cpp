@@ -37,16 +37,16 @@ void SwipeEngine::setUpBoardForGame() {
     core_.enableBlockedTiles(true);
     core_.enableFreezeTimerPiece(true);
     core_.resetBoard();
-    calcPiecesGroup();
+    calcPiecesGroup(game_.levelManager.getCurrentLevelNo());
 }
 
-void SwipeEngine::calcPiecesGroup() {
+void SwipeEngine::calcPiecesGroup(int levelBefore) {
     if (game_.levelManager.isInMonsterFightMode()) {
         piecesGroup_ = STONE_GROUP;
     } else if (isInScorePanicMode()) {
         piecesGroup_ = game_.stage.engine.random.range(FIRST_FRUIT_GROUP, LAST_FRUIT_GROUP);
     } else {
-        piecesGroup_ = piecesGroupAfterLevel(game_.levelManager.getCurrentLevelNo());
+        piecesGroup_ = piecesGroupAfterLevel(levelBefore);
     }
 }
 
@@ -63,10 +63,17 @@ void SwipeEngine::loadGame(const SavedGame& savedGame) {
     isLoadingGame_ = true;
     isAwaitingBoard_ = false;
     setUpBoardForGame();
-    piecesGroup_ = savedGame.boardData.piecesGroup.value_or(piecesGroup_);
     // The level first: the board draws the pieces of its empty cells by the level's weights.
     game_.levelManager.loadLevelData(savedGame.levelData);
-    core_.loadGame(savedGame.boardData);
+    if (const auto& board = savedGame.boardData) {
+        piecesGroup_ = board->piecesGroup.value_or(piecesGroup_);
+        core_.loadGame(*board);
+    } else {
+        // An unreadable board would leave the level waiting for ever. A fresh one lets it go on.
+        game_.stage.engine.log("ERROR: invalid game data!");
+        calcPiecesGroup(savedGame.levelData.level - 1);
+        core_.fillBoard();
+    }
     game_.pointsManager.init(savedGame.levelData.level);
     game_.pointsManager.loadData(savedGame.pointData);
 }
@@ -99,7 +106,7 @@ void SwipeEngine::boardPrepared() {
 
 void SwipeEngine::newLevel() {
     const PlayerState& state = game_.records.state;
-    if (state.isShowGameplayTut == true || state.isShowZenModeTut == true) {
+    if (!tutHandler_ && (state.isShowGameplayTut == true || state.isShowZenModeTut == true)) {
         setUpTutorial();
     } else {
         core_.fillBoard();
@@ -163,7 +170,7 @@ void SwipeEngine::prepareLevelUp() {
 }
 
 void SwipeEngine::doLevelUp() {
-    calcPiecesGroup();
+    calcPiecesGroup(game_.levelManager.getCurrentLevelNo());
     game_.levelManager.shouldChangeBackground(game_.levelManager.getCurrentLevelNo() % 3 == 0);
     nextInFlow(LEVEL_UP_DELAY, [this] { core_.clearBoard(); });
     game_.levelManager.newLevel();
@@ -261,13 +268,11 @@ void SwipeEngine::processDoubleTap(const engine::TouchEvent& event) {
 
 // The tutorial.
 
+/// The flags stay set until the tutorial is finished, so that one left through the menu comes back whole.
 void SwipeEngine::setUpTutorial() {
-    PlayerState& state = game_.records.state;
     tutHandler_ = std::make_unique<Tut>(game_.stage, *board().layer, game_.gameBoard.controlLayer(),
                                         core_.fillBoardForTutorial());
-    if (state.isShowGameplayTut == false) tutHandler_->step = Tut::maxStep - 1;  // only the Zen hint is due
-    state.isShowGameplayTut = state.isShowZenModeTut = false;
-    game_.gameData.saveState(state);
+    if (game_.records.state.isShowGameplayTut == false) tutHandler_->step = Tut::maxStep - 1;  // the Zen hint
 }
 
 void SwipeEngine::startTutorial() {
@@ -286,8 +291,10 @@ void SwipeEngine::continueTutorial() {
 void SwipeEngine::doneTutorial() {
     dropTutorial();
     game_.levelManager.resumeLevel();
-    game_.records.state.showedTutorial = true;
-    game_.gameData.saveState(game_.records.state);
+    PlayerState& state = game_.records.state;
+    state.isShowGameplayTut = state.isShowZenModeTut = false;
+    state.showedTutorial = true;
+    game_.gameData.saveState(state);
 }
 
 void SwipeEngine::dropTutorial() {

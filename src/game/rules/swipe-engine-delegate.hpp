@@ -70,7 +70,8 @@ private:
     void boardCleared() override;
 
     void setUpBoardForGame();
-    void calcPiecesGroup();
+    /// The art group of the board that follows `levelBefore`.
+    void calcPiecesGroup(int levelBefore);
     /// The level number has moved on; its board comes a while later, with `newLevel`.
     void awaitBoard();
     void newLevel();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <ranges>
 
 #include "engine/files.hpp"
 #include "support/boards.hpp"
@@ -156,33 +157,69 @@ TEST_F(BoardInPlay, ALevelSavedBeforeItsBoardIsLaidIsContinuedWhole) {
     EXPECT_EQ(run.app().game.pointsManager.getProgress(), 0) << "the points of the level that was won";
 }
 
-TEST_F(BoardInPlay, ADamagedSavedGameCountsAsNone) {
-    const std::pair<std::string, std::string> damages[]{
-        {"boardData", "broadData"},
-        {"[6]", "[7]"},
-        {"value = 5", "value = 77"},
-        {"value = 5", "value = 901"},
-        {"value = 5", "value = 2.5"},
-        {"value = 5", "value = 1e999"},
-        {"level = 4", "level = -4"},
-        {"level = 4", "level = 1e18"},
-        {"}", ""},
+TEST_F(BoardInPlay, ADamagedBoardIsLaidAfreshAndTheRestOfTheGameKept) {
+    const struct {
+        std::string sound;
+        std::string damaged;
+        bool keepsLevel;
+    } damages[]{
+        {"boardData", "broadData", true},
+        {"[6]", "[7]", true},
+        {"value = 5", "value = 77", true},
+        {"value = 5", "value = 901", true},
+        {"value = 5", "value = 2.5", true},
+        {"level = 4", "level = -4", false},
+        {"level = 4", "level = 1e18", false},
+        // Neither is a record at all.
+        {"value = 5", "value = 1e999", false},
+        {"}", "", false},
     };
-    for (const auto& [sound, damaged] : damages) {
+    for (const auto& [sound, damaged, keepsLevel] : damages) {
         SCOPED_TRACE(damaged);
-        save(BoardPlan::playable());
-        const auto file = run.documents() / "0game-data";
+        run.app().gameData.saveGame(GAME_MODE_SCORE_PANIC, {.levelPoints = 300},
+                                    {.level = 4,
+                                     .score = 5000,
+                                     .remainingTime = 50,
+                                     .mode = GAME_MODE_SCORE_PANIC,
+                                     .scorePanicScore = 250},
+                                    BoardPlan::playable().data);
+        const auto file = run.documents() / "2game-data";
         std::string text = engine::readFile(file, zbt::MAX_RECORD_BYTES).value();
         std::ofstream(file) << text.replace(text.rfind(sound), sound.size(), damaged);
         run.restart();
         run.waitForMenu();
         const auto complaints = [&] { return std::ranges::count(run.log(), "ERROR: invalid game data!"); };
         const auto before = complaints();
-        run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+        run.play(GAME_MODE_SCORE_PANIC, Harness::CONTINUE);
         EXPECT_GT(complaints(), before);
         secondsUntil(&drive::GameState::boardReady);
-        EXPECT_EQ(run.game()->level, 1);
+        const drive::GameState now = *run.game();
+        EXPECT_EQ(now.level, keepsLevel ? 4 : 1);
+        if (!keepsLevel) continue;
+        EXPECT_EQ(now.score, 5000);
+        EXPECT_EQ(now.remainingTime, 50);
+        EXPECT_EQ(std::ranges::count(run.texts(), "1,050"), 1) << "the monkey's target less its points";
+        EXPECT_EQ(run.app().game.pointsManager.getSavePointData().levelPoints, 300);
+        EXPECT_THAT(support::findChain(now), testing::Not(IsEmpty()));
     }
+}
+
+TEST_F(BoardInPlay, ATileClearedJustBeforeAPauseIsGoneForGood) {
+    BoardPlan plan = BoardPlan::playable().put(support::snake(4), {4});
+    for (const Index index : ALL_INDEXES) plan.at(index).isContainTile = true;
+    resume(plan);
+    run.swipe(support::snake(4));
+    run.tapButton("pause-button.png");
+    ASSERT_TRUE(run.waitUntil([&] { return run.findButton("menu-button.png").has_value(); }, 2));
+    run.tapButton("menu-button.png");
+    run.waitForMenu();
+    const auto saved = run.app().gameData.loadGame(GAME_MODE_ARCADE).value().boardData.value().board;
+    EXPECT_EQ(std::ranges::count(saved | std::views::join, true, &SavedCell::isContainTile), 45);
+
+    run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+    run.wait(3);
+    EXPECT_EQ(std::ranges::count(run.game()->board, true, &drive::CellState::tile), 45);
+    EXPECT_EQ(std::ranges::count(run.texts(), "45"), 1) << "the counter agrees";
 }
 
 TEST_F(BoardInPlay, AContinuedBoardWithoutAMoveIsShuffledAndThenPlayed) {
@@ -203,7 +240,7 @@ TEST_F(BoardInPlay, ATutorialDismissedAtOnceLeavesTheCountdownRunning) {
     EXPECT_LE(secondsUntilFirstTick(), 1.02);
 }
 
-TEST(BoardTutorial, TakesOnlyTheLitChainAndEndsWithItsGame) {
+TEST(BoardTutorial, TakesOnlyTheLitChainAndComesBackWholeUntilItIsFinished) {
     Harness run({.platform = Platform::ANDROID, .screen = {{720, 1280}}});
     support::Player player(run);
     run.waitForMenu();
@@ -221,12 +258,20 @@ TEST(BoardTutorial, TakesOnlyTheLitChainAndEndsWithItsGame) {
     run.swipe(chains[0].path);
     EXPECT_EQ(run.game()->score, 60);
 
+    const auto isTutored = [&] { return run.app().game.swipeEngine.isShowingFirstTutorial(); };
     run.back();
     run.wait(1);
     player.leave();
+    run.restart();
+    run.waitForMenu();
+    run.play(GAME_MODE_GEM_COLLECTOR);
+    ASSERT_TRUE(player.playUntil([&] { return run.game()->tutorialStep == Tut::STEP_1; }, 30))
+        << "a tutorial left unfinished starts again with the next game";
+    ASSERT_TRUE(player.playUntil([&] { return !isTutored(); }, 60));
+    player.leave();
     run.play(GAME_MODE_ARCADE);
     run.wait(6);
-    EXPECT_FALSE(run.app().game.swipeEngine.isShowingFirstTutorial());
+    EXPECT_FALSE(isTutored());
     run.swipe(support::findChain(*run.game()));
     EXPECT_GT(run.game()->score, 0);
 }

@@ -278,9 +278,8 @@ TEST_F(SwipeBoard, APreparedLevelUpFollowsExactlyOnce) {
     load(BoardPlan::playable().put(snake(4), {RED}).put({{3, 0}}, onTile(RED)));
     swipe(snake(4));
     EXPECT_THAT(reports, ElementsAre("destroyed 4")) << "the last tile goes first, and the chain goes on";
-    EXPECT_TRUE(cell({3, 0}).isContainTile());
-    wait(0.5);
-    EXPECT_FALSE(cell({3, 0}).isContainTile());
+    EXPECT_FALSE(cell({3, 0}).isContainTile()) << "gone with the chain";
+    EXPECT_FALSE(core.getSaveBoardData().board[3][0].isContainTile);
     core.spawnNewPieces();
     wait(2);
     core.prepareLevelUp();

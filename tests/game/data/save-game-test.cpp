@@ -20,11 +20,11 @@ using testing::HasSubstr;
 SavedGame gameAtLevel(int level) {
     SavedGame game{{.level = level, .score = 1230, .remainingTime = 171, .mode = GAME_MODE_GEM_COLLECTOR},
                    {.levelPoints = 90},
-                   {.piecesGroup = 3}};
+                   BoardData{.piecesGroup = 3}};
     game.levelData.collectibleItems = {{1, 2, 3, 4, 5}};
-    for (auto& row : game.boardData.board) row.fill({.value = 1});
-    game.boardData.board[0][6] = {MULTI_DESTROY_PIECE_VALUE, 4, true, false, true};
-    game.boardData.board[6][0] = {.value = BLOCKED_VALUE};
+    for (auto& row : game.boardData->board) row.fill({.value = 1});
+    game.boardData->board[0][6] = {MULTI_DESTROY_PIECE_VALUE, 4, true, false, true};
+    game.boardData->board[6][0] = {.value = BLOCKED_VALUE};
     return game;
 }
 
@@ -36,7 +36,7 @@ struct SavedFiles : support::EngineFixture {
     static constexpr GameMode MODE = GAME_MODE_GEM_COLLECTOR;
 
     void save(const SavedGame& game) const {
-        data.saveGame(MODE, game.pointData, game.levelData, game.boardData);
+        data.saveGame(MODE, game.pointData, game.levelData, game.boardData.value());
     }
 
     /// 0 when there is no usable save.
@@ -124,15 +124,6 @@ TEST_F(SavedFiles, ADamagedGameIsLoggedAndCountsAsNone) {
         {"return", ""},
         {"levelData", "lost"},
         {"pointData", "lost"},
-        {"boardData", "lost"},
-        {"board =", "lost ="},
-        {"[3] = { [0]", "[9] = { [0]"},
-        {"[5] = { colorValue", "[9] = { colorValue"},
-        {"value = 999", "value = 998"},
-        {"value = 999", "value = 6"},
-        {"value = 999", "value = 1.5"},
-        {"colorValue = 4", "colorValue = 6"},
-        {"piecesGroup = 3", "piecesGroup = 14"},
         {"level = 7", "level = true"},
         {"level = 7", "level = -1"},
         {"level = 7", "level = 1e18"},
@@ -147,11 +138,33 @@ TEST_F(SavedFiles, ADamagedGameIsLoggedAndCountsAsNone) {
     }
 }
 
+TEST_F(SavedFiles, ADamagedBoardCostsOnlyTheBoard) {
+    const std::pair<const char*, const char*> damage[]{
+        {"boardData", "lost"},
+        {"board =", "lost ="},
+        {"[3] = { [0]", "[9] = { [0]"},
+        {"[5] = { colorValue", "[9] = { colorValue"},
+        {"value = 999", "value = 998"},
+        {"value = 999", "value = 6"},
+        {"value = 999", "value = 1.5"},
+        {"colorValue = 4", "colorValue = 6"},
+        {"piecesGroup = 3", "piecesGroup = 14"},
+    };
+    for (const auto& [sound, broken] : damage) {
+        const auto game = loadEdited(sound, broken);
+        ASSERT_TRUE(game) << sound << " -> " << broken;
+        EXPECT_FALSE(game->boardData) << sound << " -> " << broken;
+        EXPECT_EQ(textOf({game->levelData, game->pointData}),
+                  textOf({gameAtLevel(7).levelData, gameAtLevel(7).pointData}));
+        EXPECT_THAT(log, testing::IsEmpty()) << "the game says so when it lays a fresh board";
+    }
+}
+
 TEST_F(SavedFiles, WhatTheGameCanRepairIsNoDamage) {
-    EXPECT_EQ(loadEdited("value = 999", "lost = 1").value().boardData.board[6][0].value, 0);
-    EXPECT_EQ(loadEdited("colorValue = 4", "lost = 1").value().boardData.board[0][6].colorValue, 0);
+    EXPECT_EQ(loadEdited("value = 999", "lost = 1").value().boardData.value().board[6][0].value, 0);
+    EXPECT_EQ(loadEdited("colorValue = 4", "lost = 1").value().boardData.value().board[0][6].colorValue, 0);
     EXPECT_FALSE(loadEdited("collectibleItems", "lost").value().levelData.collectibleItems);
-    EXPECT_FALSE(loadEdited("piecesGroup", "lost").value().boardData.piecesGroup);
+    EXPECT_FALSE(loadEdited("piecesGroup", "lost").value().boardData.value().piecesGroup);
     EXPECT_FALSE(loadEdited("gameOver = false", "gameOver = 1").value().levelData.gameOver);
 }
 

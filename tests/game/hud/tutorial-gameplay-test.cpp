@@ -46,7 +46,10 @@ TEST_P(TutorialInMode, RefusesWrongMovesAndHoldsTheClockUntilItsEnd) {
     run.up(run.cellPos(red[0]));
     run.swipe(purple);
     run.swipe(std::span(red).first(5));
+    run.takeSounds();
     run.tapButton("pause-button.png");
+    EXPECT_THAT(run.takeSounds(), Contains("hit-button.wav"))
+        << "the button hears its touch through the shade";
     EXPECT_FALSE(run.paused());
     EXPECT_EQ(run.game()->score, 0);
     EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW.png"), SizeIs(1));
@@ -63,7 +66,9 @@ TEST_P(TutorialInMode, RefusesWrongMovesAndHoldsTheClockUntilItsEnd) {
 
     playTo(Tut::STEP_5);
     EXPECT_EQ(run.game()->remainingTime, time);
+    run.takeSounds();
     run.tapButton("clock.png");
+    EXPECT_THAT(run.takeSounds(), Contains("hit-button.wav"));
     run.wait(1.1);
     EXPECT_FALSE(isTutored());
     EXPECT_FALSE(run.paused());

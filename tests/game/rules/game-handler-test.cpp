@@ -184,14 +184,17 @@ TEST_F(Continue, ADamagedSaveCountsAsNone) {
     };
     EXPECT_TRUE(continuesWith("value = 4", "value = 0")) << "an empty cell is refilled";
     EXPECT_TRUE(continuesWith("value = 4", "value = 103")) << "a blend is given a colour";
+    for (const auto& [from, to] : {std::pair{"boardData", "other"},
+                                   {"[6] =", "[7] ="},
+                                   {"value = 4", "value = 6"},
+                                   {"value = 4", "value = 111"}}) {
+        EXPECT_TRUE(continuesWith(from, to)) << "on a fresh board: " << from << " -> " << to;
+    }
     EXPECT_THAT(run.log(), Not(Contains("ERROR: invalid game data!")));
 
     const std::pair<const char*, const char*> damages[]{
-        {"levelData", "other"},         {"pointData", "other"},
-        {"boardData", "other"},         {"[6] =", "[7] ="},
-        {"value = 4", "value = 6"},     {"value = 4", "value = 111"},
-        {"level = 6", "level = -1"},    {"level = 6", "level = 6.5"},
-        {"level = 6", "level = 1e300"}, {"score = 900", "score = 1e999"},
+        {"levelData", "other"},        {"pointData", "other"},         {"level = 6", "level = -1"},
+        {"level = 6", "level = 6.5"},  {"level = 6", "level = 1e300"}, {"score = 900", "score = 1e999"},
         {"return", "os.exit() return"}};
     for (const auto& [from, to] : damages) EXPECT_FALSE(continuesWith(from, to)) << from << " -> " << to;
     EXPECT_THAT(run.log(), Contains("ERROR: invalid game data!").Times(std::ssize(damages)));

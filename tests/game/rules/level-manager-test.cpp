@@ -128,6 +128,17 @@ TEST_F(LevelFlow, TheClockWaitsForAShuffle) {
     EXPECT_FALSE(shows("NO MOVES!"));
 }
 
+TEST_F(LevelFlow, EachNoMovesNoticeShowsForItsWholeTime) {
+    resume({.level = 1, .remainingTime = 50});
+    game().levelManager.noMoves();
+    run.wait(1.3);
+    game().levelManager.noMoves();
+    run.wait(2 - TICK);
+    EXPECT_TRUE(shows("NO MOVES!")) << "the first notice's timer is not the second's";
+    run.wait(2 * TICK);
+    EXPECT_FALSE(shows("NO MOVES!"));
+}
+
 TEST_F(LevelFlow, AFreezePieceHoldsTheClockForElevenSeconds) {
     resume({.level = 1, .remainingTime = 50}, withSnake(3).put({{3, 3}}, {FREEZE_TIME_PIECE_VALUE}));
     run.doubleTap({3, 3});

@@ -116,6 +116,7 @@ TEST_F(ScorePanic, PointsAfterTheGoalCountForTheTotalOnly) {
     run.afterStep = [&] { ASSERT_THAT(run.texts(), Each(Not(StartsWith("-")))); };
     run.doubleTap({3, 3});
     EXPECT_EQ(now().score, 130);
+    EXPECT_EQ(heard("level-clear"), 1) << "each bomb meets the goal again";
     run.wait(1);
     EXPECT_THAT(run.texts(), IsSupersetOf({"130", "0"}));
     EXPECT_FLOAT_EQ(meter(), 1);
@@ -125,6 +126,22 @@ TEST_F(ScorePanic, PointsAfterTheGoalCountForTheTotalOnly) {
     run.background();
     EXPECT_EQ(saved(GAME_MODE_SCORE_PANIC).levelData.scorePanicScore, 0);
     EXPECT_EQ(saved(GAME_MODE_SCORE_PANIC).pointData.levelPoints, 0);
+}
+
+TEST_F(ScorePanic, ALevelContinuedFromTheSaveOfItsWinStartsAgainFromNothing) {
+    resume(withPoints(990), withSnake(3), {990});
+    swipe(3);
+    EXPECT_EQ(heard("level-clear"), 1) << "the monkey's target and the level's points are met together";
+    restart();
+    run.play(GAME_MODE_SCORE_PANIC, Harness::CONTINUE);
+    run.wait(LOAD_SECONDS);
+    EXPECT_EQ(now().level, 1);
+    EXPECT_TRUE(shows("1,000"));
+    EXPECT_FLOAT_EQ(meter(), 0);
+    run.swipe(support::findChain(now()));
+    run.wait(3);
+    EXPECT_EQ(now().level, 1);
+    EXPECT_EQ(heard("level-clear"), 0);
 }
 
 TEST_F(ScorePanic, TheMonkeyFrownsEveryFiveIdleSeconds) {
@@ -169,6 +186,13 @@ TEST_F(MonsterFight, ABombStrikesOnceForEachSword) {
            BoardPlan().fill({5}).put({{3, 3}}, {BOMB_PIECE_VALUE}).put({{2, 3}}, {1}).put({{4, 3}}, {4}));
     run.doubleTap({3, 3});
     EXPECT_THAT(run.texts(), IsSupersetOf({"118", "70"}));
+}
+
+TEST_F(MonsterFight, TwoBombsThatKillTheBossClearTheLevelOnce) {
+    resume(withDamage(119), BoardPlan().fill({1}).put({{3, 3}, {2, 3}}, {BOMB_PIECE_VALUE}));
+    run.doubleTap({3, 3});
+    EXPECT_TRUE(shows("LEVEL UP!"));
+    EXPECT_EQ(heard("level-clear"), 1) << "each bomb's report meets the goal";
 }
 
 TEST_F(MonsterFight, LandedShieldsMultiplyTheNextAttackOnly) {
