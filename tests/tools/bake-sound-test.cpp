@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kAudio = fs::path(PALMORA_ASSETS_DIR) / "audio";
+const fs::path kSources = PALMORA_SOUND_DIR;
 const Words kTracks{"menu", "track1", "track2", "track3"};
 const Words kEffects = split(
     "hit-button select-piece select-piece-fruit piece-destroy piece-destroy-fruit piece-drop "
@@ -147,6 +148,32 @@ TEST(Bake, RedoesOnlyWhatChangedAndRepeatsItself) {
     EXPECT_EQ(bake(settings), 1U);
     EXPECT_TRUE(readFile(root / "audio/hiss.ogg") == first);
     fs::remove_all(root);
+}
+
+TEST(Recipe, StingersKeepToTheNotesThatEveryTrackShares) {
+    // A level's closing cue plays over the track that fades out under it, and may run on into the menu.
+    std::vector<std::pair<std::string, Scale>> keys;
+    for (const std::string& track : kTracks) {
+        const fs::path file = kSources / "music" / (track + ".score");
+        keys.emplace_back(track, parseScore(readFile(file), file.string()).scale);
+    }
+    const fs::path list = kSources / "effects.list";
+    std::set<std::string> checked;
+    for (const Recipe& recipe : parseRecipes(readFile(list), list.string())) {
+        if (recipe.name != "level-clear" && recipe.name != "game-over") continue;
+        checked.insert(recipe.name);
+        for (const Layer& layer : recipe.layers) {
+            const auto* notes = std::get_if<Notes>(&layer.source);
+            if (notes == nullptr || notes->instrument.bank == kDrumKit.bank) continue;
+            for (const Stroke& stroke : notes->strokes) {
+                for (const auto& [track, scale] : keys) {
+                    EXPECT_TRUE(scale.test(static_cast<std::size_t>(stroke.key % 12)))
+                        << recipe.name << " plays key " << stroke.key << " outside the key of " << track;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked.size(), 2U);
 }
 
 TEST(BakedEffects, AreAudibleUnclippedPromptAndFreeOfClicks) {
