@@ -25,7 +25,7 @@ void Cell::reset(bool clearTile) {
 }
 
 void Cell::createBg() {
-    if (!bg_) bg_ = board_.addSprite(board_.allowTiles ? sprites::BOARDWALK : sprites::QUICKSAND, pos);
+    if (!bg_) bg_ = board_.addSprite(board_.allowTiles ? sprites::BOARDWALK : sprites::PLAIN_PLATE, pos);
 }
 
 void Cell::createTile() {

@@ -7,7 +7,9 @@ namespace game {
 
 std::shared_ptr<qv::AtlasSprite> createSprite(const Stage& stage, const SpriteRecipe& recipe,
                                               qv::Layer& layer, Vec2 pos) {
-    return stage.sprite({recipe.frame, &layer, pos, recipe.priority, recipe.scale});
+    auto sprite = stage.sprite({recipe.frame, &layer, pos, recipe.priority, recipe.scale});
+    sprite->setColor(recipe.color);
+    return sprite;
 }
 
 std::shared_ptr<qv::SpriteSheet> createEffect(const Stage& stage, const EffectRecipe& recipe,

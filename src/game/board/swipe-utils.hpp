@@ -10,6 +10,7 @@ struct SpriteRecipe {
     std::string_view frame;
     std::optional<int> priority;
     Vec2 scale{1, 1};
+    Color color = engine::WHITE;  ///< Multiplies the frame; white shows it as drawn.
 };
 
 struct EffectRecipe {
@@ -25,8 +26,12 @@ namespace sprites {
 
 /// The cell's plate where tiles are laid: it shows once the cell's tile has gone.
 inline constexpr SpriteRecipe BOARDWALK{"arcade-bar.png", TILE_LAYER_LEVEL, TILE_SCALE};
-/// The unsafe tile, and the plate in every mode without tiles.
+/// The unsafe tile, laid over the boardwalk.
 inline constexpr SpriteRecipe QUICKSAND{"transparent-bar-1.png", TILE_LAYER_LEVEL, TILE_SCALE};
+/// The plate in every mode without tiles: the same sand, darkened into quiet ground, so that sand as it
+/// is drawn stays the mark of the one mode in which it is a danger.
+inline constexpr SpriteRecipe PLAIN_PLATE{
+    "transparent-bar-1.png", TILE_LAYER_LEVEL, TILE_SCALE, {0.56f, 0.5f, 0.46f, 1}};
 inline constexpr SpriteRecipe BLOCKED_PIECE{"forever-block.png", TILE_LAYER_LEVEL, TILE_SCALE};
 inline constexpr SpriteRecipe LOCK_COVER{"block.png", PIECE_LAYER_LEVEL, TILE_SCALE};
 inline constexpr SpriteRecipe ICE_COVER{"ice-cover.png", PIECE_LAYER_LEVEL, TILE_SCALE};

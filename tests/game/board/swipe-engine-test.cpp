@@ -11,8 +11,12 @@ using support::frozen;
 using support::locked;
 using support::onTile;
 using support::snake;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
+using testing::Truly;
 
 constexpr int RED = 4;
 
@@ -364,6 +368,24 @@ TEST_F(SwipeBoard, ALoadRepairsGapsAndSavesTheSameBoardBack) {
     again.data = core.getSaveBoardData();
     load(again);
     EXPECT_EQ(text(), first);
+}
+
+TEST_F(SwipeBoard, QuicksandShowsAsItIsOnlyWhereItIsADanger) {
+    const auto quicksand = [this] {
+        std::vector<Color> colors;
+        for (const auto& prop : layer->props()) {
+            const auto* sprite = dynamic_cast<const qv::AtlasSprite*>(prop.get());
+            if (sprite && sprite->frameName == "transparent-bar-1.png") colors.push_back(sprite->getColor());
+        }
+        return colors;
+    };
+    load(BoardPlan::playable());
+    const auto darkened = [](Color c) { return c.a == 1 && std::max({c.r, c.g, c.b}) < 1; };
+    EXPECT_THAT(quicksand(), AllOf(SizeIs(BOARD_CELLS), Each(Truly(darkened)))) << "every plate, darkened";
+
+    core.enableTiles(true);
+    load(BoardPlan::playable().put({{3, 3}}, onTile(1)));
+    EXPECT_THAT(quicksand(), ElementsAre(engine::WHITE)) << "the one tile; the plates are planks";
 }
 
 TEST_F(SwipeBoard, SpecialPiecesOutlastALevelUpButNotATutorialFill) {
