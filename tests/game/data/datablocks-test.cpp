@@ -1,6 +1,9 @@
 #include "game/data/datablocks.hpp"
 
+#include <set>
 #include <sstream>
+
+#include "engine/skeleton/skeleton-data.hpp"
 
 #include "game/data/swipe-constants.hpp"
 #include "support/kit-fixture.hpp"
@@ -49,13 +52,21 @@ Names gameFrames() {
     return names;
 }
 
+/// The frames that a character's atlas must hold: those named here, and every picture its skeleton can show.
+Names withPicturesOf(const qv::ResourceManager& files, const std::string& skeleton, const Names& named) {
+    const auto data = engine::readSkeletonData(files.readFile(skeleton), skeleton);
+    std::set<std::string> all(named.begin(), named.end());
+    for (const std::string& picture : data->attachmentNames()) all.insert(picture);
+    return {all.begin(), all.end()};
+}
+
 struct AtlasContents {
     std::string base;  ///< Under "images/".
     std::string extension;
     Names frames;
 };
 
-std::vector<AtlasContents> atlases() {
+std::vector<AtlasContents> atlases(const qv::ResourceManager& files) {
     std::vector<AtlasContents> all{
         {"play-screen/game-asset-vexo", ".webp", gameFrames()},
         {"play-screen/boss", ".webp", numbered("boss-", 29)},
@@ -72,14 +83,17 @@ std::vector<AtlasContents> atlases() {
             achievement-button boat credits-button game-name menu-left menu-right more-game-button
             play-button)")},
         {"tutorial/tutorial", ".png", words("Arrow TUTORIAL-ARROW-1 TUTORIAL-ARROW Tap-here touch-hand")},
-        {"play-screen/monkey/char", ".webp", numbered("eye-brown-", 4) + words(R"(
-            body eye-close eye-smile eye head left-eye left-lower-hand left-upper-hand mount-2 mount-3 mount-4
-            mount right-eye right-lower-hand right-upper-hand)")},
+        {"play-screen/monkey/char", ".webp",
+         withPicturesOf(files, "images/play-screen/monkey/skeleton.json",
+                        numbered("eye-brown-", 4) + words(R"(
+             body eye-close eye-smile eye head left-eye left-lower-hand left-upper-hand mount-2 mount-3 mount-4
+             mount right-eye right-lower-hand right-upper-hand)"))},
     };
+    const Names guardian = withPicturesOf(
+        files, "images/play-screen/monsters/skeleton.json",
+        numbered("mouth-", 4) + words("eyebrow-left eyebrow-right eyes-down eyes-up head neck"));
     for (const auto& base : words("1/purple 2/blue 3/green 4/red 5/yellow", "play-screen/monsters/monster")) {
-        all.push_back(
-            {base, ".webp",
-             numbered("mouth-", 4) + words("eyebrow-left eyebrow-right eyes-down eyes-up head neck")});
+        all.push_back({base, ".webp", guardian});
     }
     return all;
 }
@@ -96,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Baked, GraphicsPack,
                          [](const auto& test) { return std::to_string(*test.param.width) + "Wide"; });
 
 TEST_P(GraphicsPack, HoldsEveryFrameClearOfItsNeighbours) {
-    for (const auto& [base, extension, frames] : atlases()) {
+    for (const auto& [base, extension, frames] : atlases(kit.resourceManager)) {
         SCOPED_TRACE(base);
         kit.texturePacker.loadFromPack(base, "images/" + base, extension);
         std::map<std::string, engine::Rect> regions;
