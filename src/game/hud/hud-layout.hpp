@@ -34,7 +34,8 @@ inline constexpr Vec2 SCORE_PANEL_POS{222, 80};
 inline constexpr Vec2 METER_POS{490, 80};
 inline constexpr std::array<Vec2, 3> CROCODILE_EYELID_POS{{{205, 226}, {575, 232}, {700, 214}}};
 inline constexpr PerColor<Vec2> PIECE_POS{{{{290, 170}, {365, 205}, {445, 190}, {520, 165}, {650, 140}}}};
-inline constexpr Vec2 TUT_TEXT_POS{384, 170};
+/// Just under the title, above the faces in every mode's scene.
+inline constexpr Vec2 TUT_TEXT_POS{384, 88};
 
 /// From the left: yellow, green, blue, purple, red.
 inline constexpr PerColor<Vec2> COLLECTIBLE_SLOT_POS{
