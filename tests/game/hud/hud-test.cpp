@@ -1,4 +1,6 @@
 #include "game/hud/play-screen.hpp"
+#include "game/screens/screen-fixture.hpp"
+#include "support/views.hpp"
 
 namespace game {
 namespace {
@@ -18,6 +20,38 @@ TEST(ClockFan, HasTwoSegmentsToADegreeAndRunsForward) {
         EXPECT_EQ(points.front(), Vec2{});
         EXPECT_NEAR(points.back().x, c.last.x, 1e-3);
         EXPECT_NEAR(points.back().y, c.last.y, 1e-3);
+    }
+}
+
+struct FrameOnEveryView : TestWithParam<support::View> {
+    FrameOnEveryView() {
+        support::becomeVeteran(run);
+        support::Player(run).start(GAME_MODE_ARCADE);
+    }
+
+    engine::Rect screen() { return {{}, run.engine().window.screenSize}; }
+
+    drive::Harness run{GetParam().options()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, FrameOnEveryView, ValuesIn(support::VIEWS), PrintToStringParamName());
+
+TEST_P(FrameOnEveryView, TheWallsShowBesideTheBoardAndCoverNoPiece) {
+    Sprites walls = spritesShown(run, "wall.png");
+    std::erase_if(walls, [](const auto& wall) { return wall->getRot() != 0; });  // the bottom border
+    ASSERT_THAT(walls, SizeIs(2));
+    std::ranges::sort(walls, {}, [](const auto& wall) { return wall->worldTransform().origin.x; });
+    // A piece is 78 wide where the columns are 83 apart.
+    const float pitch = run.cellPos({0, 1}).x - run.cellPos({0, 0}).x;
+    const float pieceReach = pitch * 39 / 83;
+    const std::array<float, 2> pieceEdges{run.cellPos({3, 0}).x - pieceReach,
+                                          run.cellPos({3, BOARD_COLS - 1}).x + pieceReach};
+    for (std::size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "left" : "right");
+        const engine::Rect wall = onScreen(*walls[side]);
+        const engine::Rect seen = wall.intersection(screen());
+        EXPECT_GE(seen.size().x, screen().size().x / 100);
+        EXPECT_TRUE(side == 0 ? wall.max.x <= pieceEdges[0] : wall.min.x >= pieceEdges[1]);
     }
 }
 
