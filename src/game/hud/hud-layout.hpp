@@ -29,6 +29,7 @@ inline constexpr Vec2 BOARD_HUD_POS = SIZE / 2;
 inline constexpr Vec2 BOARD_PATTERN_POS = SIZE / 2;
 inline constexpr Vec2 GAME_MODE_TEXT_POS{384, 29};
 inline constexpr Vec2 SCORE_TEXT_RIGHT_END{684, 29};
+inline constexpr Vec2 SCORE_TEXT_LEFT_END{564, 29};  ///< As far inside the score's well as the right end.
 inline constexpr Vec2 LEVEL_TEXT_POS{75, 206};
 inline constexpr Vec2 SCORE_PANEL_POS{222, 80};
 inline constexpr Vec2 METER_POS{490, 80};
