@@ -49,8 +49,8 @@ void Layer::clear() {
 Affine Layer::viewportToScreen() const {
     const Vec2 middle = screenSize_ * 0.5f;
     Affine aboutMiddle = Affine::of({}, 0, placement_.getScl());
-    if (const Prop* parent = placement_.transformParent())
-        aboutMiddle = parent->worldTransform() * aboutMiddle;
+    const Prop* parent = placement_.transformParent();
+    if (parent && !coversScreen) aboutMiddle = parent->worldTransform() * aboutMiddle;
     return Affine{.origin = middle} * aboutMiddle * Affine{.origin = placement_.getLoc() - middle};
 }
 

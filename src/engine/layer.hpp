@@ -31,6 +31,9 @@ public:
 
     Viewport viewport;
     std::shared_ptr<Camera> camera;
+    /// The parents' transform is left out, though not their colour: a dim behind an overlay keeps covering
+    /// the whole screen while its scene shrinks away, and fades with it.
+    bool coversScreen = false;
 
     /// In drawing order.
     const std::vector<std::shared_ptr<Prop>>& props() const;

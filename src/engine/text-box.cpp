@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
@@ -73,8 +75,7 @@ std::string TextBox::plainText() const {
 }
 
 /// Places as many letters from `first` on as fit one line, and returns the next line's first.
-std::size_t TextBox::setLine(std::size_t first, float baseline) const {
-    const float width = style_.rect.size().x;
+std::size_t TextBox::setLine(std::size_t first, float baseline, float width) const {
     std::size_t end = first;
     std::optional<std::size_t> lastGap;
     for (float x = 0; end < letters_.size(); ++end) {
@@ -99,18 +100,56 @@ std::size_t TextBox::setLine(std::size_t first, float baseline) const {
     for (std::size_t i = first; i < end; ++i) {
         if (!isBlank(letters_[i].code)) used = letters_[i].pen.x + letters_[i].advance;
     }
-    const float left = style_.rect.min.x + justified(style_.horizontal, width - used);
+    const float left = style_.rect.min.x + justified(style_.horizontal, style_.rect.size().x - used);
     for (std::size_t i = first; i < end; ++i) letters_[i].pen.x += left;
     return end;
 }
 
+int TextBox::setLines(float width) const {
+    const Font::Line line = style_.font->line(style_.size);
+    int lines = 0;
+    for (std::size_t next = 0; next < letters_.size(); ++lines) {
+        next = setLine(next, static_cast<float>(lines) * line.height + line.ascent, width);
+    }
+    return lines;
+}
+
+float TextBox::balancedWidth() const {
+    const float width = style_.rect.size().x;
+    const int lines = setLines(width);
+    if (lines < 2) return width;
+
+    // No narrower than the longest word, which would then be cut.
+    float longest = 0;
+    float word = 0;
+    for (std::size_t i = 0; i < letters_.size(); ++i) {
+        const Letter& letter = letters_[i];
+        if (isBlank(letter.code)) {
+            word = 0;
+            continue;
+        }
+        if (word > 0) word += style_.font->kerning(letters_[i - 1].code, letter.code, style_.size);
+        word += style_.font->advance(letter.code, style_.size);
+        longest = std::max(longest, word);
+    }
+    if (longest >= width) return width;
+    if (setLines(longest) <= lines) return longest;
+
+    // Wrapping at a greater width never takes more lines.
+    constexpr float CLOSE_ENOUGH = 0.25f;  // pixels
+    float low = longest;
+    float high = width;
+    while (high - low > CLOSE_ENOUGH) {
+        const float middle = (low + high) / 2;
+        (setLines(middle) <= lines ? high : low) = middle;
+    }
+    return high;
+}
+
 const std::vector<TextBox::Letter>& TextBox::layout() const {
     if (isLaidOut_) return letters_;
-    const Font::Line line = style_.font->line(style_.size);
-    float height = 0;
-    for (std::size_t next = 0; next < letters_.size(); height += line.height) {
-        next = setLine(next, height + line.ascent);
-    }
+    const float width = style_.balanced ? balancedWidth() : style_.rect.size().x;
+    const float height = static_cast<float>(setLines(width)) * style_.font->line(style_.size).height;
     const float top = style_.rect.min.y + justified(style_.vertical, style_.rect.size().y - height);
     for (Letter& letter : letters_) letter.pen.y += top;
     isLaidOut_ = true;
@@ -131,20 +170,64 @@ std::optional<Rect> TextBox::stringBounds(std::size_t length) const {
     return box;
 }
 
-void TextBox::draw(DrawList& list, const Pen& pen, int /*index*/) const {
-    if (!style_.font) return;
+Vec2 TextBox::originOf(const Letter& letter, const Pen& pen) {
     // Text shown at its own size is set on whole pixels, where it is sharpest.
     const bool snaps =
         std::abs(pen.toScreen.xAxis.x - 1) < 1e-3f && std::abs(pen.toScreen.yAxis.y - 1) < 1e-3f;
+    const Vec2 origin = pen.toScreen(letter.pen);
+    return snaps ? Vec2{std::round(origin.x), std::round(origin.y)} : origin;
+}
+
+void TextBox::draw(DrawList& list, const Pen& pen, int /*index*/) const {
+    if (!style_.font) return;
+    layout();
+    if (style_.halo) drawHalo(list, pen, *style_.halo);
     Pen letterPen = pen;
-    for (const Letter& letter : layout()) {
+    for (const Letter& letter : letters_) {
         if (isBlank(letter.code)) continue;
         const Font::Glyph glyph = style_.font->glyph(letter.code, style_.size);
         if (!glyph.texture) continue;
-        const Vec2 origin = pen.toScreen(letter.pen);
-        letterPen.toScreen.origin = snaps ? Vec2{std::round(origin.x), std::round(origin.y)} : origin;
+        letterPen.toScreen.origin = originOf(letter, pen);
         letterPen.color = pen.color * letter.color;
         list.addQuad(letterPen, glyph.texture, glyph.quad);
+    }
+}
+
+/// Copies of each letter in two rings round it, all beneath the letters themselves. Where every copy
+/// overlaps, next to a stroke, they add up to the halo's colour; towards the rim's edge fewer do, so it is
+/// soft.
+void TextBox::drawHalo(DrawList& list, const Pen& pen, const Halo& halo) const {
+    struct Ring {
+        float radius;  ///< Of the spread.
+        float turn;    ///< Of a step between copies: the inner ring fills the outer one's gaps.
+    };
+    constexpr int DIRECTIONS = 8;
+    constexpr std::array RINGS{Ring{1, 0}, Ring{0.5f, 0.5f}};
+    constexpr int COPIES = DIRECTIONS * static_cast<int>(RINGS.size());
+    if (halo.color.a <= 0) return;
+    const float eachAlpha = 1 - std::pow(1 - std::min(halo.color.a, 0.999f), 1.0f / COPIES);
+    Pen copyPen = pen;
+    copyPen.color = halo.color * (eachAlpha / halo.color.a * pen.color.a);
+
+    std::array<Vec2, COPIES> shifts;
+    auto next = shifts.begin();
+    for (const Ring& ring : RINGS) {
+        for (int i = 0; i < DIRECTIONS; ++i) {
+            const float angle =
+                (static_cast<float>(i) + ring.turn) * 2 * std::numbers::pi_v<float> / DIRECTIONS;
+            const Vec2 round = Vec2{std::cos(angle), std::sin(angle)} * (halo.spread * ring.radius);
+            *next++ = pen.toScreen.direction((halo.offset + round) * style_.size);
+        }
+    }
+    for (const Letter& letter : letters_) {
+        if (isBlank(letter.code)) continue;
+        const Font::Glyph glyph = style_.font->glyph(letter.code, style_.size);
+        if (!glyph.texture) continue;
+        const Vec2 origin = originOf(letter, pen);
+        for (const Vec2 shift : shifts) {
+            copyPen.toScreen.origin = origin + shift;
+            list.addQuad(copyPen, glyph.texture, glyph.quad);
+        }
     }
 }
 

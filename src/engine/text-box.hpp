@@ -13,12 +13,24 @@ enum class Justify { START, CENTER, END };
 /// UTF-8 text wrapped and aligned in a rectangle. "<c:RRGGBB>" opens a coloured run and "</>" closes it.
 class TextBox final : public Deck {
 public:
+    /// A soft dark rim under every letter, so that a text reads over any picture. Measured in ems, so that
+    /// it keeps to the text at any size: a spread of 0.1 is a rim 3 pixels wide on letters of 30.
+    struct Halo {
+        Color color{0, 0, 0, 0.8f};  ///< Of the rim where it is thickest.
+        float spread = 0.1f;
+        Vec2 offset;  ///< Of the rim from the letter: a shadow falls away from the light.
+    };
+
     struct Style {
         std::shared_ptr<Font> font;
         float size = 24;  ///< Pixels.
         Rect rect;
         Justify horizontal = Justify::START;
         Justify vertical = Justify::START;
+        /// Wraps at the narrowest width that needs no more lines, so that the lines come out about as long
+        /// as each other, rather than a full line over a word or two.
+        bool balanced = false;
+        std::optional<Halo> halo;
     };
 
     const Style& style() const { return style_; }
@@ -45,7 +57,12 @@ private:
     };
 
     const std::vector<Letter>& layout() const;
-    std::size_t setLine(std::size_t first, float baseline) const;
+    /// Places the letters in lines that wrap at `width`, and returns how many lines there are.
+    int setLines(float width) const;
+    std::size_t setLine(std::size_t first, float baseline, float width) const;
+    float balancedWidth() const;
+    static Vec2 originOf(const Letter& letter, const Pen& pen);
+    void drawHalo(DrawList& list, const Pen& pen, const Halo& halo) const;
 
     Style style_;
     std::string text_;

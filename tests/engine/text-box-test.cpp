@@ -66,6 +66,65 @@ TEST_F(Text, AlignsEachLineWithoutItsTrailingBlank) {
     }
 }
 
+TEST_F(Text, BalancedLinesAreAboutEquallyLongAndKeepWordsWhole) {
+    box.restyle().balanced = true;
+    const std::tuple<const char*, const char*, Vec2> cases[]{
+        {"one line stays as it is", "AA AA", {45, 20}},
+        {"no word is left alone", "AA AA A", {35, 40}},
+        {"no narrower than a word", "AAAAA A", {50, 40}},
+        {"a word too long is still cut", "AAAAAAA", {50, 40}},
+        {"a break of its own stays", "A\nAA AA", {45, 40}},
+    };
+    for (const auto& [what, text, size] : cases) {
+        box.setString(text);
+        EXPECT_EQ(box.stringBounds(), (Rect{{}, size})) << what;
+    }
+    // Each line is centred in the whole box, not in the narrower width it was wrapped at.
+    box.restyle().horizontal = Justify::CENTER;
+    box.setString("AA AA A");
+    EXPECT_EQ(box.stringBounds(2), (Rect{{15, 0}, {35, 20}}));
+    EXPECT_EQ(box.stringBounds(), (Rect{{7.5f, 0}, {42.5f, 40}}));
+}
+
+TEST_F(Text, AHaloDrawsSoftCopiesBeneathEveryLetter) {
+    box.setString("AV");
+    const DrawList plain = draw();
+    const Color rim{0.2f, 0.1f, 0, 0.8f};
+    box.restyle().halo = {.color = rim, .spread = 0.2f, .offset = {0, 0.1f}};
+    EXPECT_EQ(box.stringBounds(), (Rect{{}, {17, 20}})) << "the halo takes no room";
+    const DrawList list = draw();
+
+    const std::size_t copies = list.vertices().size() / 4 - 2;
+    ASSERT_GT(copies, 0u);
+    ASSERT_EQ(copies % 2, 0u);
+    // The letters come last and are as they were without the halo.
+    const auto letters = list.vertices().last(8);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(letters[i].position, plain.vertices()[i].position);
+        EXPECT_EQ(letters[i].color, plain.vertices()[i].color);
+    }
+    // The copies of each letter lie round it, down by the offset, and reach as far as the spread.
+    Vec2 sum;
+    float reach = 0;
+    float alpha = 1;
+    for (std::size_t copy = 0; copy < copies / 2; ++copy) {
+        const Vertex& corner = list.vertices()[copy * 4];
+        const Vec2 shift = corner.position - plain.vertices()[0].position;
+        sum = sum + shift;
+        reach = std::max(reach, std::hypot(shift.x, shift.y - 1));
+        EXPECT_LT(corner.color[0], 255 * rim.r) << "each copy is faint";
+        alpha *= 1 - static_cast<float>(corner.color[3]) / 255;
+    }
+    EXPECT_THAT(sum / static_cast<float>(copies / 2), IsAt(0, 1));
+    EXPECT_NEAR(reach, 2, 0.01);
+    EXPECT_NEAR(1 - alpha, rim.a, 0.05) << "together they are as dark as the rim";
+
+    // A label that fades takes its halo with it.
+    DrawList faded;
+    box.draw(faded, {.color = Color{1, 1, 1, 1} * 0.5f}, 1);
+    EXPECT_LT(faded.vertices()[0].color[3], list.vertices()[0].color[3]);
+}
+
 TEST_F(Text, ABitmapFontDrawsFromItsPageAtAnySize) {
     box.restyle().size = 20;
     box.setString("AV");

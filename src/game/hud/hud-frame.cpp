@@ -61,14 +61,28 @@ void HudFrame::setGameMode(GameMode mode) {
 }
 
 void HudFrame::showScore(int score) {
+    const HudLayout& layout = canvas_.layout;
     scoreText_->setText(zbt::commaVvalue(score));
+    setTextSize(*scoreText_, layout.SCORE_TEXT.size);
+    // A long score shrinks to fit the well, as a long level number does its bar; letters scale evenly, so one
+    // measure tells how much.
+    const float room =
+        layout.at(on_frame::SCORE_TEXT_RIGHT_END).x - layout.at(on_frame::SCORE_TEXT_LEFT_END).x;
+    const float width =
+        scoreText_->getStringBounds().value_or(engine::Rect{}).size().x * scoreText_->getScl().x;
+    if (width > room) setTextSize(*scoreText_, layout.SCORE_TEXT.size * room / width);
 }
 
 void HudFrame::showLevel(int level) {
     if (!levelText_) return;
     const float shrink = level < 10 ? 1 : level < 100 ? 0.9f : level < 1000 ? 0.75f : 0.65f;
-    levelText_->setTextSize(canvas_.layout.LEVEL_TEXT.size * shrink / canvas_.stage.zbt.GLOBAL_SCALE_X);
+    setTextSize(*levelText_, canvas_.layout.LEVEL_TEXT.size * shrink);
     levelText_->setText("LV: " + std::to_string(level));
+}
+
+/// The labels are drawn at the graphics pack's resolution: see `qv::TextLabel::fixScale`.
+void HudFrame::setTextSize(qv::TextLabel& label, float size) const {
+    label.setTextSize(size / canvas_.stage.zbt.GLOBAL_SCALE_X);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ public:
 
 private:
     void createMainBoard();
+    void setTextSize(qv::TextLabel& label, float size) const;
 
     HudCanvas canvas_;
     std::shared_ptr<qv::AtlasSprite> boardPattern_;

@@ -75,9 +75,11 @@ constexpr HudLayout TALL_PHONE = [] {
     HudLayout layout = SHORT_PHONE;
     layout.world = {320, 568};
     layout.BACKGROUND_SCALE = 1.11f;
-    layout.COLUMN_POS = {170, 93};
+    // The board is enlarged here, so the walls stand where they do on the short phone and cover the tips
+    // of its outer cells, rather than at the screen's edge, where almost nothing of them would show.
+    layout.COLUMN_POS = {165, 93};
     layout.COLUMN_SCALE = {1, 1.3f};
-    layout.BOTTOM_BORDER_POS_Y = 284;
+    layout.BOTTOM_BORDER_POS_Y = SHORT_PHONE.BOTTOM_BORDER_POS_Y + 44.5f;
     layout.CLOCK_POS = {-132, -245};
     layout.PLAY_GAME_BTN_BACK_MENU_POS = {150, -270};
     layout.MONSTER_HEALER_SCALE = 0.8f;

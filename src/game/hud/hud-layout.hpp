@@ -29,12 +29,14 @@ inline constexpr Vec2 BOARD_HUD_POS = SIZE / 2;
 inline constexpr Vec2 BOARD_PATTERN_POS = SIZE / 2;
 inline constexpr Vec2 GAME_MODE_TEXT_POS{384, 29};
 inline constexpr Vec2 SCORE_TEXT_RIGHT_END{684, 29};
+inline constexpr Vec2 SCORE_TEXT_LEFT_END{564, 29};  ///< As far inside the score's well as the right end.
 inline constexpr Vec2 LEVEL_TEXT_POS{75, 206};
 inline constexpr Vec2 SCORE_PANEL_POS{222, 80};
 inline constexpr Vec2 METER_POS{490, 80};
 inline constexpr std::array<Vec2, 3> CROCODILE_EYELID_POS{{{205, 226}, {575, 232}, {700, 214}}};
 inline constexpr PerColor<Vec2> PIECE_POS{{{{290, 170}, {365, 205}, {445, 190}, {520, 165}, {650, 140}}}};
-inline constexpr Vec2 TUT_TEXT_POS{384, 170};
+/// Just under the title, above the faces in every mode's scene.
+inline constexpr Vec2 TUT_TEXT_POS{384, 88};
 
 /// From the left: yellow, green, blue, purple, red.
 inline constexpr PerColor<Vec2> COLLECTIBLE_SLOT_POS{

@@ -18,6 +18,10 @@ constexpr int TEXT_PRIORITY = 1050;
 constexpr Vec2 OVERLAY_SIZE{1536, 1536};
 constexpr Vec2 CELL_LIGHT_SIZE{113, 99};
 constexpr Vec2 CLOCK_LIGHT_SIZE{256, 256};
+/// The captions lie over the mode's busy scene, in white: a rim of the outlines' dark brown and a shadow
+/// towards the bottom right, where the light is not, stand them off any picture.
+constexpr engine::TextBox::Halo CAPTION_HALO{
+    .color = Color{0.227f, 0.114f, 0.043f, 1} * 0.9f, .spread = 0.1f, .offset = {0.02f, 0.05f}};
 
 constexpr const char* TUT_TEXTS[]{
     "Swipe along the arrow with your finger",
@@ -69,8 +73,10 @@ void Tut::showTutForCurrentStep() {
     }
     if (step == STEP_5)
         addLight(control_, "images/tutorial/background-light", layout.CLOCK_POS, CLOCK_LIGHT_SIZE);
-    control_.label({TUT_TEXTS[step - 1], layout.at(on_frame::TUT_TEXT_POS), layout.TUT_TEXT, engine::WHITE,
-                    TEXT_PRIORITY});
+    const auto caption = control_.label({TUT_TEXTS[step - 1], layout.at(on_frame::TUT_TEXT_POS),
+                                         layout.TUT_TEXT, engine::WHITE, TEXT_PRIORITY});
+    caption->setBalanced(true);
+    caption->setHalo(CAPTION_HALO);
 }
 
 void Tut::createBg() {

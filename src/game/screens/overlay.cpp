@@ -27,6 +27,8 @@ constexpr std::array<BoardStyle, 3> BOARD_STYLES{{
 void beginOverlay(const Stage& stage, qv::Scene& scene) {
     stage.dataBlocks.loadDialogAssets();
     qv::Layer& backLayer = createFrontLayer(stage, scene);
+    // A scene that closes with a pop shrinks; the dim only fades, or its edge would cut through the screen.
+    backLayer.coversScreen = true;
     const auto dim = qv::Graphics::create(stage.kit, backLayer.getViewSize() + Vec2{1, 1}, &backLayer);
     dim->setPenColor(engine::BLACK);
     dim->fillRect();

@@ -55,6 +55,10 @@ public:
     void setFont(std::string_view nameOrPath);
     void setFont(const Font& font) { box_->restyle().font = font.face; }
     void setAlign(Align align);
+    /// A soft dark rim round the letters, for a text over a busy picture; none by default.
+    void setHalo(std::optional<engine::TextBox::Halo> halo) { box_->restyle().halo = halo; }
+    /// Lines about equally long, for a text of a few lines that should read at a glance.
+    void setBalanced(bool balanced) { box_->restyle().balanced = balanced; }
 
     void setSize(Vec2 size) { box_->restyle().rect = engine::Rect::centered(size); }
     void setWidth(float width) { setSize({width, getHeight()}); }

@@ -1,4 +1,7 @@
 #include "game/hud/play-screen.hpp"
+#include "game/screens/screen-fixture.hpp"
+#include "support/views.hpp"
+#include "zbt/utils.hpp"
 
 namespace game {
 namespace {
@@ -18,6 +21,69 @@ TEST(ClockFan, HasTwoSegmentsToADegreeAndRunsForward) {
         EXPECT_EQ(points.front(), Vec2{});
         EXPECT_NEAR(points.back().x, c.last.x, 1e-3);
         EXPECT_NEAR(points.back().y, c.last.y, 1e-3);
+    }
+}
+
+struct FrameOnEveryView : TestWithParam<support::View> {
+    FrameOnEveryView() {
+        support::becomeVeteran(run);
+        support::Player(run).start(GAME_MODE_ARCADE);
+    }
+
+    engine::Rect screen() { return {{}, run.engine().window.screenSize}; }
+
+    drive::Harness run{GetParam().options()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, FrameOnEveryView, ValuesIn(support::VIEWS), PrintToStringParamName());
+
+TEST_P(FrameOnEveryView, TheWallsShowBesideTheBoardAndCoverNoPiece) {
+    Sprites walls = spritesShown(run, "wall.png");
+    std::erase_if(walls, [](const auto& wall) { return wall->getRot() != 0; });  // the bottom border
+    ASSERT_THAT(walls, SizeIs(2));
+    std::ranges::sort(walls, {}, [](const auto& wall) { return wall->worldTransform().origin.x; });
+    // A piece is 78 wide where the columns are 83 apart.
+    const float pitch = run.cellPos({0, 1}).x - run.cellPos({0, 0}).x;
+    const float pieceReach = pitch * 39 / 83;
+    const std::array<float, 2> pieceEdges{run.cellPos({3, 0}).x - pieceReach,
+                                          run.cellPos({3, BOARD_COLS - 1}).x + pieceReach};
+    for (std::size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "left" : "right");
+        const engine::Rect wall = onScreen(*walls[side]);
+        const engine::Rect seen = wall.intersection(screen());
+        EXPECT_GE(seen.size().x, screen().size().x / 100);
+        EXPECT_TRUE(side == 0 ? wall.max.x <= pieceEdges[0] : wall.min.x >= pieceEdges[1]);
+    }
+}
+
+TEST_P(FrameOnEveryView, AScoreOfAnyLengthStaysInItsWell) {
+    HudFrame& frame = run.app().game.gameBoard.frame();
+    // Where the well lies on the frame's picture, which is 768 by 268.
+    const engine::Rect hud = onScreen(*spritesShown(run, "hud.png").at(0));
+    const Vec2 perPixel = hud.size() / Vec2{768, 268};
+    const engine::Rect well{hud.min + Vec2{548, 8} * perPixel, hud.min + Vec2{700, 46} * perPixel};
+
+    std::optional<float> fullSize;
+    for (const int score : {0, 999, 1'234'567, 12'345'678, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(score);
+        frame.showScore(score);
+        const std::string shown = zbt::commaVvalue(score);
+        const auto& props = spritesShown(run, "hud.png").at(0)->layer()->props();
+        const auto label = std::ranges::find_if(props, [&](const auto& prop) {
+            const auto* text = dynamic_cast<const qv::TextLabel*>(prop.get());
+            return text && text->getText() == shown;
+        });
+        ASSERT_NE(label, props.end());
+        const auto& text = dynamic_cast<const qv::TextLabel&>(**label);
+        const engine::Rect ink = onScreen(text, text.getStringBounds().value());
+        // A line's box is taller than its digits, so only its middle must be in the well.
+        EXPECT_TRUE(ink.min.x >= well.min.x && ink.max.x <= well.max.x)
+            << ink.min.x << " from " << well.min.x;
+        EXPECT_TRUE(well.contains(ink.center()));
+        if (!fullSize) fullSize = text.getTextSize();
+        if (score < 1000) {
+            EXPECT_EQ(text.getTextSize(), fullSize) << "a short score keeps its size";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/screen-fixture.hpp"
+#include "qv/display/graphics.hpp"
 
 namespace game {
 namespace {
@@ -132,6 +133,34 @@ TEST_F(Dialogs, HelpFromThePauseDialogLeavesTheGamePaused) {
     EXPECT_TRUE(run.paused());
     run.press({"close-button.png"});
     EXPECT_FALSE(run.paused());
+}
+
+TEST_F(Dialogs, TheDimFadesOverTheWholeScreenAsTheTimeUpDialogPopsOut) {
+    support::Player(run).start(GAME_MODE_ARCADE);
+    run.runOutOfTime();
+    ASSERT_TRUE(run.waitUntil([&] { return run.findButton("retry-button.png").has_value(); }, 2));
+    const auto layers = run.app().kit.sceneManager.getCurrentScene()->getRenderTable();
+    const auto dim = *std::ranges::find_if(layers, [](const auto& layer) {
+        return std::ranges::any_of(layer->props(), [](const auto& prop) {
+            return dynamic_cast<const qv::Graphics*>(prop.get()) != nullptr;
+        });
+    });
+    const auto board = run.sprites("dialog-board").at(0)->shared_from_this();
+    const engine::Rect screen{{}, run.engine().window.screenSize};
+    const float boardWidth = onScreen(*board).size().x;
+    float alpha = dim->worldColor().a;
+    EXPECT_FLOAT_EQ(alpha, 0.5f);
+
+    run.tapButton("retry-button.png");
+    int frames = 0;
+    for (run.wait(0.05); std::ranges::count(run.scenes(), DIALOG_SCENE) > 0; run.wait(0.05)) {
+        SCOPED_TRACE(++frames);
+        EXPECT_EQ(dim->screenRect(), screen);
+        EXPECT_LT(dim->worldColor().a, alpha);
+        EXPECT_LT(onScreen(*board).size().x, boardWidth) << "the dialog itself shrinks";
+        alpha = dim->worldColor().a;
+    }
+    EXPECT_GE(frames, 6);
 }
 
 TEST_F(Dialogs, TheBackButtonClosesOnlyWhatItMay) {
