@@ -29,6 +29,7 @@ Application::Application(engine::Engine& engine, const zbt::Bridges& hostBridges
       ZbTAudio(engine, ZBT, bridges.audioAndroid),
       dataBlocks(kit),
       gameData(engine),
+      records(gameData),
       swipeAudio(engine, ZBT, ZbTAudio, settings.packageId),
       services(engine, ZBT, bridges, appDelegate, records.state),
       particleHelper(kit, dataBlocks),
@@ -69,10 +70,10 @@ void Application::configureKit(const BuildVariant& variant) {
 }
 
 void Application::loadRecords() {
-    records = {gameData.loadState().value_or(PlayerState{}), gameData.loadConfig().value_or(GameConfig{}),
-               gameData.loadAudit().value_or(Audit{})};
-    appDelegate.isFirstRun = std::exchange(records.state.firstRun, false).value_or(false);
-    gameData.saveState(records.state);
+    records.load();
+    records.update([this](PlayerState& state) {
+        appDelegate.isFirstRun = std::exchange(state.firstRun, false).value_or(false);
+    });
 }
 
 void Application::applyAudioSettings() {

@@ -12,6 +12,9 @@ struct Destruction {
     bool isPerfectMatch = false;
 };
 
+/// Which sounds the pieces make as they are chained, dropped and destroyed.
+enum class CueSet { GEMS, FRUIT };
+
 /// All that the board asks of the game and reports to it.
 class BoardDelegate {
 public:
@@ -23,8 +26,7 @@ public:
     virtual int getMaxFrozenPieces() const = 0;
     /// Nothing where all five colours are equally likely.
     virtual std::optional<int> drawWeightedPieceValue() = 0;
-    /// Fruit has cues of its own.
-    virtual bool isInScorePanicMode() const = 0;
+    virtual CueSet cueSet() const = 0;
     /// False keeps a chain of that length from being resolved.
     virtual bool checkTutRequireCount(int count) const = 0;
 

@@ -18,7 +18,7 @@ bool Chain::selectPieceAtIndex(Index index) {
         return false;
     }
 
-    if (board_.delegate.isInScorePanicMode()) {
+    if (board_.delegate.cueSet() == CueSet::FRUIT) {
         board_.stage.swipeAudio.playFruitSelectSound();
     } else {
         board_.stage.swipeAudio.playSelectPieceSound();

@@ -52,7 +52,7 @@ bool Refill::tryCover(Piece& piece, Piece::Cover cover, int cap) {
 }
 
 void Refill::pieceDropped() {
-    if (board_.delegate.isInScorePanicMode()) {
+    if (board_.delegate.cueSet() == CueSet::FRUIT) {
         board_.stage.swipeAudio.playFruitDropSound();
     } else {
         board_.stage.swipeAudio.playPieceDropSound();

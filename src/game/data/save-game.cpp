@@ -60,6 +60,12 @@ std::optional<SavedGame> GameData::loadGame(GameMode mode) const {
     return game;
 }
 
+void Records::load() {
+    state = files_.loadState().value_or(PlayerState{});
+    gameConfig = files_.loadConfig().value_or(GameConfig{});
+    audit = files_.loadAudit().value_or(Audit{});
+}
+
 std::optional<bool> GameData::handleGameDataConflicts(std::string_view key, std::string_view localValue,
                                                       std::string_view cloudValue) {
     if (key.size() != 5 || !key.starts_with("game")) return std::nullopt;

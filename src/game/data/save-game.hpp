@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <utility>
+
 #include "engine/engine.hpp"
 #include "game/data/saved-records.hpp"
 
@@ -35,11 +38,30 @@ private:
     const engine::Engine& engine_;
 };
 
-/// The three records that live for the whole run. Whoever changes one saves it.
-struct Records {
+/// The three records that live for the whole run, read at start-up. A change to the player's state is
+/// saved by the `update` that makes it. The settings change as their controls move, and are saved when
+/// their dialog closes; the audit is carried along with every saved game.
+class Records {
+public:
+    explicit Records(const GameData& files) : files_(files) {}
+
+    /// A record that can't be read is replaced whole by its default.
+    void load();
+
+    template <std::invocable<PlayerState&> Change>
+    void update(Change&& change) {
+        std::forward<Change>(change)(state);
+        files_.saveState(state);
+    }
+    void saveConfig() const { files_.saveConfig(gameConfig); }
+    void saveAudit() const { files_.saveAudit(audit); }
+
     PlayerState state;
     GameConfig gameConfig;
     Audit audit;
+
+private:
+    const GameData& files_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void GameBoard::remove() {
     stage_.dataBlocks.unloadBossAssets();
 }
 
-void GameBoard::setGameMode(GameMode mode) {
+ModeParts GameBoard::setGameMode(GameMode mode) {
     endGame();
     frame_->setGameMode(mode);
     banners_ = std::make_unique<Banners>(stage_, *layer_);
@@ -32,6 +32,7 @@ void GameBoard::setGameMode(GameMode mode) {
         fightStage_ = std::make_unique<FightStage>(stage_, *layer_);
     }
     if (mode == GAME_MODE_ARCADE) updateArcadeTileCounter(BOARD_CELLS);
+    return {*frame_, *banners_, *companions_, progressMeter_.get(), fightStage_.get()};
 }
 
 void GameBoard::endGame() {
@@ -50,6 +51,7 @@ void GameBoard::progressUpdate(float percent) {
 }
 
 void GameBoard::updateArcadeTileCounter(int counter) {
+    if (!companions_) return;
     companions_->updateAttackScore(counter);
     progressUpdate(100 - static_cast<float>(counter) * 100 / BOARD_CELLS);
 }

@@ -9,6 +9,15 @@
 
 namespace game {
 
+/// The parts of the play screen that belong to one game's mode. They last until the game ends.
+struct ModeParts {
+    HudFrame& frame;
+    Banners& banners;
+    Companions& companions;
+    ProgressMeter* progressMeter;  ///< Null in the modes that have none.
+    FightStage* fightStage;        ///< Only in the monster fight.
+};
+
 /// The play screen around the board. Its frame and controls last from `init` to `remove`; the other parts
 /// last from `setGameMode` to `endGame`, and take everything they had running with them.
 class GameBoard {
@@ -17,21 +26,25 @@ public:
 
     void init(qv::Layer& layer, qv::Layer& controlLayer, const HudControls::Params& controls);
     void remove();
-    void setGameMode(GameMode mode);
+    /// Ends the parts of any earlier game first.
+    ModeParts setGameMode(GameMode mode);
     void endGame();
 
+    // From `init` to `remove`.
     qv::Layer& controlLayer() const { return *controlLayer_; }
     HudFrame& frame() { return *frame_; }
     HudControls& controls() { return *controls_; }
-    Banners& banners() { return *banners_; }
-    Companions& companions() { return *companions_; }
-    /// Null in the modes that have none.
+
+    // Null outside a game, and the last two in the modes that have none.
+    Banners* banners() { return banners_.get(); }
+    Companions* companions() { return companions_.get(); }
     ProgressMeter* progressMeter() { return progressMeter_.get(); }
     FightStage* fightStage() { return fightStage_.get(); }
 
     /// The chain under the finger is over, however it ended.
     void chainEnded();
     void progressUpdate(float percent);
+    /// The tiles left show where the other modes show the target's score, and move the meter.
     void updateArcadeTileCounter(int counter);
 
 private:

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/rules/game.hpp"
 #include "zbt/utils.hpp"
 #include "zbt/zbt-timer.hpp"
 
@@ -27,60 +26,75 @@ constexpr std::array<Theme, 8> THEMES{{
 }};
 
 constexpr int GAMES_PER_REWARD_SCREEN = 10;
+/// From the "Time Up" dialog to the interstitial.
+constexpr double GAME_OVER_ADS_DELAY = 2;
 
 }  // namespace
 
-GameHandler::GameHandler(Game& game)
-    : game_(game), sceneScope_(game.stage.engine.actions), scope_(game.stage.engine.actions) {}
+GameHandler::GameHandler(const Needs& needs)
+    : stage_(needs.stage),
+      gameData_(needs.gameData),
+      records_(needs.records),
+      services_(needs.services),
+      gameScenes_(needs.gameScenes),
+      gameBoard_(needs.gameBoard),
+      levelManager_(needs.levelManager),
+      swipeEngine_(needs.swipeEngine),
+      pointsManager_(needs.pointsManager),
+      musicManager_(needs.musicManager),
+      backgroundManager_(needs.backgroundManager),
+      cameraManager_(needs.cameraManager),
+      sceneScope_(needs.stage.engine.actions),
+      scope_(needs.stage.engine.actions) {}
 
 void GameHandler::init(qv::Layer& layer, const std::shared_ptr<qv::Layer>& controlLayer) {
-    const Stage& stage = game_.stage;
+    const Stage& stage = stage_;
     stage.dataBlocks.loadAnimTextures();
     setBlendColor();
-    game_.backgroundManager.init(layer);
-    if constexpr (GAME_BACKGROUND_MANAGER_CONFIGURED) game_.backgroundManager.loadBackground();
+    backgroundManager_.init(layer);
+    if constexpr (GAME_BACKGROUND_MANAGER_CONFIGURED) backgroundManager_.loadBackground();
 
     const auto boardLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene()});
     const auto hudLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene(), .touchEnabled = true});
     stage.kit.sceneManager.addFrontLayer(controlLayer);
     boardLayer->setScl(uniform(forProfile(BOARD_LAYOUTS, stage.zbt).layerScale));
 
-    game_.swipeEngine.setLayer(boardLayer.get());
-    game_.gameBoard.init(*hudLayer, *controlLayer,
-                         {.clockColor = getText1Color(),
-                          .onMenuClick = [this] { onMenuClick(); },
-                          .onClockClick = [this] { onClockClick(); }});
-    game_.levelManager.init();
-    game_.cameraManager.init({hudLayer.get(), boardLayer.get(), controlLayer.get()});
+    swipeEngine_.setLayer(boardLayer.get());
+    gameBoard_.init(*hudLayer, *controlLayer,
+                    {.clockColor = getText1Color(),
+                     .onMenuClick = [this] { onMenuClick(); },
+                     .onClockClick = [this] { onClockClick(); }});
+    levelManager_.init();
+    cameraManager_.init({hudLayer.get(), boardLayer.get(), controlLayer.get()});
 }
 
 void GameHandler::destroy() {
     // A scene closed in mid-game must not leave the board and the tutorial holding its layers.
     endGame(false);
     sceneScope_.clear();
-    game_.backgroundManager.unloadBackground();
-    game_.gameBoard.remove();
-    game_.cameraManager.destroy();
-    game_.swipeEngine.setLayer(nullptr);
+    backgroundManager_.unloadBackground();
+    gameBoard_.remove();
+    cameraManager_.destroy();
+    swipeEngine_.setLayer(nullptr);
 }
 
 void GameHandler::beginGame(GameMode mode) {
     isGameRunning_ = true;
-    game_.levelManager.setGameMode(mode);
+    levelManager_.setGameMode(mode);
 }
 
 void GameHandler::newGame(GameMode mode) {
     beginGame(mode);
-    game_.swipeEngine.newGame();
+    swipeEngine_.newGame();
     countGameStart("NEW_GAME", mode);
 }
 
 void GameHandler::continueGame(GameMode mode) {
     beginGame(mode);
-    if (const auto saved = canContinueFlag_ ? game_.gameData.loadGame(mode) : std::nullopt) {
-        game_.swipeEngine.loadGame(*saved);
+    if (const auto saved = canContinueFlag_ ? gameData_.loadGame(mode) : std::nullopt) {
+        swipeEngine_.loadGame(*saved);
     } else {
-        game_.swipeEngine.newGame();
+        swipeEngine_.newGame();
     }
     countGameStart("CONTINUE_GAME", mode);
 }
@@ -88,45 +102,45 @@ void GameHandler::continueGame(GameMode mode) {
 void GameHandler::retryGame(double seconds) {
     zbt::ZBTTimer::startTimer(sceneScope_, seconds, [this] {
         endGame(false);
-        continueGame(game_.levelManager.getGameMode());
+        continueGame(levelManager_.getGameMode());
     });
 }
 
 void GameHandler::countGameStart(const std::string& event, GameMode mode) {
-    game_.services.analytics.logEvent(event, 1, {{"Mode", std::to_string(mode)}});
-    PlayerState& state = game_.records.state;
-    state.rewardCheckCount = state.rewardCheckCount.value_or(0) + 1;
-    game_.gameData.saveState(state);
+    services_.analytics.logEvent(event, 1, {{"Mode", std::to_string(mode)}});
+    records_.update(
+        [](PlayerState& state) { state.rewardCheckCount = state.rewardCheckCount.value_or(0) + 1; });
 }
 
 bool GameHandler::canContinue(GameMode mode) {
-    const auto saved = game_.gameData.loadGame(mode);
+    const auto saved = gameData_.loadGame(mode);
     canContinueFlag_ = saved && (!saved->levelData.gameOver || saved->levelData.level > 0);
     return canContinueFlag_;
 }
 
 void GameHandler::saveGame() {
-    game_.gameData.saveAudit(game_.records.audit);
+    records_.saveAudit();
     if (!isGameRunning_) return;
-    game_.gameData.saveGame(game_.levelManager.getGameMode(), game_.pointsManager.getSavePointData(),
-                            game_.levelManager.getSaveLevelData(), game_.swipeEngine.getSaveBoardData());
+    gameData_.saveGame(levelManager_.getGameMode(), pointsManager_.getSavePointData(),
+                       levelManager_.getSaveLevelData(), swipeEngine_.getSaveBoardData());
 }
 
 void GameHandler::gameOver() {
-    game_.services.analytics.logEvent("GAME_OVER", 1,
-                                      {{"Level", std::to_string(game_.levelManager.getCurrentLevelNo())}});
-    zbt::ZBTTimer::startTimer(scope_, 2, [this] { game_.services.adsManager.showGameOverAds(); });
+    services_.analytics.logEvent("GAME_OVER", 1,
+                                 {{"Level", std::to_string(levelManager_.getCurrentLevelNo())}});
+    zbt::ZBTTimer::startTimer(scope_, GAME_OVER_ADS_DELAY,
+                              [this] { services_.adsManager.showGameOverAds(); });
 }
 
 void GameHandler::endGame(bool save) {
     if (save) saveGame();
     if (!std::exchange(isGameRunning_, false)) return;
-    game_.swipeEngine.endGame();
-    game_.musicManager.stop();
+    swipeEngine_.endGame();
+    musicManager_.stop();
 }
 
 void GameHandler::pauseEngine() {
-    zbt::pauseEngine(game_.stage.engine);
+    zbt::pauseEngine(stage_.engine);
     isEnginePaused_ = true;
 }
 
@@ -138,7 +152,7 @@ void GameHandler::pauseGame() {
 
 void GameHandler::resumeGame() {
     isEnginePaused_ = false;
-    zbt::resumeEngine(game_.stage.engine);
+    zbt::resumeEngine(stage_.engine);
 }
 
 void GameHandler::showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
@@ -148,7 +162,7 @@ void GameHandler::showHelp(const std::string& helpId, GameMode mode, bool should
                             .resumeEngine = shouldPauseEngine,
                             .onCloseCallback = std::move(onCloseCallback)};
     const auto open = [this, params] {
-        game_.gameScenes.help.store(game_.stage.kit.sceneManager.openScene(HELP_SCENE, {"popIn", params}));
+        gameScenes_.help.store(stage_.kit.sceneManager.openScene(HELP_SCENE, {"popIn", params}));
     };
     if (!shouldPauseEngine) return open();
     pauseEngine();
@@ -156,13 +170,11 @@ void GameHandler::showHelp(const std::string& helpId, GameMode mode, bool should
 }
 
 void GameHandler::openDialog(DialogParams params) {
-    game_.gameScenes.dialog.store(
-        game_.stage.kit.sceneManager.openScene(DIALOG_SCENE, {"popIn", std::move(params)}));
+    gameScenes_.dialog.store(stage_.kit.sceneManager.openScene(DIALOG_SCENE, {"popIn", std::move(params)}));
 }
 
 bool GameHandler::takesHudClicks() const {
-    return !isEnginePaused_ && game_.swipeEngine.isStateReady() &&
-           !game_.swipeEngine.isShowingFirstTutorial();
+    return !isEnginePaused_ && swipeEngine_.isStateReady() && !swipeEngine_.isShowingFirstTutorial();
 }
 
 void GameHandler::onMenuClick() {
@@ -172,8 +184,8 @@ void GameHandler::onMenuClick() {
 }
 
 void GameHandler::onClockClick() {
-    if (!takesHudClicks() || game_.levelManager.isInTimeAttackMode()) return;
-    const bool turnsOn = !game_.levelManager.isInZenMode();
+    if (!takesHudClicks() || !levelManager_.allowsZenMode()) return;
+    const bool turnsOn = !levelManager_.isInZenMode();
     pauseEngine();
     openDialog(
         {.dialogId = "yesNo",
@@ -188,39 +200,39 @@ void GameHandler::onClockClick() {
 
 void GameHandler::setZenMode(bool on) {
     resumeGame();
-    game_.levelManager.setActiveZenMode(on);
+    levelManager_.setActiveZenMode(on);
 }
 
 void GameHandler::openGameScene(GameMode mode, bool newGame) {
-    game_.stage.swipeAudio.stopMusic(MusicManager::record(game_.stage.zbt, "menu"));
-    game_.gameScenes.game.store(
-        game_.stage.kit.sceneManager.openNextScene(GAME_SCENE, {.data = GameSceneParams{newGame, mode}}));
+    stage_.swipeAudio.stopMusic(MusicManager::record(stage_.zbt, "menu"));
+    gameScenes_.game.store(
+        stage_.kit.sceneManager.openNextScene(GAME_SCENE, {.data = GameSceneParams{newGame, mode}}));
 }
 
 void GameHandler::openMenuScene() {
     isEnginePaused_ = false;
-    game_.stage.engine.actions.dropDetachedRoot();
-    game_.stage.swipeAudio.playMusic(MusicManager::record(game_.stage.zbt, "menu"));
-    game_.gameScenes.menu.store(game_.stage.kit.sceneManager.openNextScene(MENU_SCENE, {"fade"}));
+    stage_.engine.actions.dropDetachedRoot();
+    stage_.swipeAudio.playMusic(MusicManager::record(stage_.zbt, "menu"));
+    gameScenes_.menu.store(stage_.kit.sceneManager.openNextScene(MENU_SCENE, {"fade"}));
 }
 
 std::optional<zbt::ZBTList<Reward>> GameHandler::checkRewards() const {
-    const int starts = game_.records.state.rewardCheckCount.value_or(0);
+    const int starts = records_.state.rewardCheckCount.value_or(0);
     if (starts == 0 || starts % GAMES_PER_REWARD_SCREEN != 0) return std::nullopt;
-    auto rewards = game_.services.rewardHelper.getAvailableRewards();
+    auto rewards = services_.rewardHelper.getAvailableRewards();
     return std::ranges::any_of(rewards, &Reward::enable) ? std::optional(std::move(rewards)) : std::nullopt;
 }
 
 void GameHandler::showRewardScene(zbt::ZBTList<Reward> rewards) {
-    if (game_.gameScenes.reward.isSet()) return;
-    game_.gameScenes.reward.store(
-        game_.stage.kit.sceneManager.openScene(REWARD_SCENE, {"popIn", RewardParams{std::move(rewards)}}));
+    if (gameScenes_.reward.isSet()) return;
+    gameScenes_.reward.store(
+        stage_.kit.sceneManager.openScene(REWARD_SCENE, {"popIn", RewardParams{std::move(rewards)}}));
 }
 
 void GameHandler::setBlendColor() {
-    const int hour = zbt::currentHour(game_.stage.engine);
+    const int hour = zbt::currentHour(stage_.engine);
     isDarkMode_ = hour > 6 && hour < 18;
-    blendColor_ = game_.stage.engine.scenery.range(1, THEMES.size());
+    blendColor_ = stage_.engine.scenery.range(1, THEMES.size());
 }
 
 Color GameHandler::getText1Color() const {

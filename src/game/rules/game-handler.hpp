@@ -1,18 +1,30 @@
 #pragma once
 
-#include "game/data/scenes.hpp"
-#include "game/data/swipe-constants.hpp"
-#include "qv/display/layer.hpp"
+#include "game/rules/swipe-engine-delegate.hpp"
 
 namespace game {
 
-struct Game;
-
 /// The game controller: builds the play screen, starts, saves, pauses and ends games, and moves between
-/// the menu and the game scene.
-class GameHandler {
+/// the menu and the game scene. The level manager and the swipe engine reach it as their `GameControl`.
+class GameHandler final : public GameControl {
 public:
-    explicit GameHandler(Game& game);
+    /// What the controller uses. All of it outlives the controller.
+    struct Needs {
+        const Stage& stage;
+        const GameData& gameData;
+        Records& records;
+        Services& services;
+        GameScenes& gameScenes;
+        GameBoard& gameBoard;
+        LevelManager& levelManager;
+        SwipeEngine& swipeEngine;
+        PointsManager& pointsManager;
+        MusicManager& musicManager;
+        BackgroundManager& backgroundManager;
+        CameraManager& cameraManager;
+    };
+
+    explicit GameHandler(const Needs& needs);
 
     /// Builds the play screen in the scene of `layer`, the background's layer.
     void init(qv::Layer& layer, const std::shared_ptr<qv::Layer>& controlLayer);
@@ -25,8 +37,8 @@ public:
     /// Ends the game unsaved and continues its mode, `seconds` from now, unless the scene closes first.
     void retryGame(double seconds);
     bool canContinue(GameMode mode);
-    void saveGame();
-    void gameOver();
+    void saveGame() override;
+    void gameOver() override;
     void endGame(bool save);
     bool isGameRunning() const { return isGameRunning_; }
 
@@ -34,7 +46,7 @@ public:
     void pauseGame();
     void resumeGame();
     void showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
-                  engine::Callback onCloseCallback = {});
+                  engine::Callback onCloseCallback) override;
 
     /// The pause button and the clock. Both act only on a ready board outside the tutorial.
     void onMenuClick();
@@ -44,7 +56,7 @@ public:
     /// Does not resume a paused engine: whatever the paused game still had pending is dropped.
     void openMenuScene();
     /// Opens the dialog scene and notes it in `gameScenes`.
-    void openDialog(DialogParams params);
+    void openDialog(DialogParams params) override;
 
     /// The support-us entries, if the reward screen is due.
     std::optional<zbt::ZBTList<Reward>> checkRewards() const;
@@ -61,10 +73,23 @@ private:
     bool takesHudClicks() const;
     void setZenMode(bool on);
 
-    Game& game_;
+    const Stage& stage_;
+    const GameData& gameData_;
+    Records& records_;
+    Services& services_;
+    GameScenes& gameScenes_;
+    GameBoard& gameBoard_;
+    LevelManager& levelManager_;
+    SwipeEngine& swipeEngine_;
+    PointsManager& pointsManager_;
+    MusicManager& musicManager_;
+    BackgroundManager& backgroundManager_;
+    CameraManager& cameraManager_;
+
     bool isEnginePaused_ = false;
     bool canContinueFlag_ = false;
     bool isGameRunning_ = false;
+    /// Set from 7:00 to 17:59, not at night: the dark text colours are the ones that read by daylight.
     bool isDarkMode_ = false;
     int blendColor_ = 1;        ///< The theme, 1 to 8.
     engine::Scope sceneScope_;  ///< Ends with the game scene.

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "game/data/save-game.hpp"
-#include "game/effects/stage.hpp"
-#include "game/hud/game-board.hpp"
 #include "game/rules/game-handler.hpp"
-#include "game/rules/level-manager.hpp"
-#include "game/rules/level-timer.hpp"
-#include "game/rules/mode-managers.hpp"
-#include "game/rules/play-services.hpp"
-#include "game/rules/swipe-engine-delegate.hpp"
-#include "game/services/services.hpp"
 
 namespace game {
 
-/// The rules of play and what they act on. The application makes one, and the screens drive it.
+/// The rules of play and what they act on, wired once, here. The application makes one, and the screens
+/// drive it through the game controller, the level manager and the swipe engine.
+///
+/// Calls go down the last three: the controller starts and ends games, the swipe engine runs their
+/// flow on the board, the level manager runs each level and makes the mode's rules. Reports go back up
+/// through interfaces that the callers declare: the board to the swipe engine as its `BoardDelegate`, the
+/// rules and the level manager to the swipe engine as their `LevelEvents`, and both of those to the
+/// controller as their `GameControl`.
+///
+/// So the three are made from the top: each is handed the ones below it before they exist, and only keeps
+/// the reference, while the ones it reports to through an interface exist already.
 struct Game {
     const Stage& stage;
     zbt::ZbTAudio& audio;
@@ -32,9 +33,43 @@ struct Game {
     CollectibleItemManager collectibleItemManager;
     MonsterFightManager monsterFightManager;
     GameBoard gameBoard{stage};
-    SwipeEngine swipeEngine{*this};
-    LevelManager levelManager{*this};
-    GameHandler gameHandler{*this};
+
+    GameHandler gameHandler{{.stage = stage,
+                             .gameData = gameData,
+                             .records = records,
+                             .services = services,
+                             .gameScenes = gameScenes,
+                             .gameBoard = gameBoard,
+                             .levelManager = levelManager,
+                             .swipeEngine = swipeEngine,
+                             .pointsManager = pointsManager,
+                             .musicManager = musicManager,
+                             .backgroundManager = backgroundManager,
+                             .cameraManager = cameraManager}};
+    SwipeEngine swipeEngine{{.stage = stage,
+                             .levelManager = levelManager,
+                             .pointsManager = pointsManager,
+                             .gameBoard = gameBoard,
+                             .records = records,
+                             .control = gameHandler}};
+    LevelManager levelManager{{.stage = stage,
+                               .gameConfig = records.gameConfig,
+                               .services = services,
+                               .gameBoard = gameBoard,
+                               .levelTimer = levelTimer,
+                               .musicManager = musicManager,
+                               .scoreManager = scoreManager,
+                               .cameraManager = cameraManager,
+                               .backgroundManager = backgroundManager,
+                               .events = swipeEngine,
+                               .control = gameHandler},
+                              {.stage = stage,
+                               .events = swipeEngine,
+                               .scoreManager = scoreManager,
+                               .pointsManager = pointsManager,
+                               .scorePanicManager = scorePanicManager,
+                               .collectibleItemManager = collectibleItemManager,
+                               .monsterFightManager = monsterFightManager}};
 };
 
 }  // namespace game

@@ -1,42 +1,71 @@
 #include "game/rules/level-manager.hpp"
 
-#include "game/rules/game.hpp"
 #include "zbt/utils.hpp"
 #include "zbt/zbt-timer.hpp"
 
 namespace game {
+namespace {
 
 using zbt::ZBTTimer;
 
-LevelManager::LevelManager(Game& game) : game_(game), scope_(game.stage.engine.actions) {}
+/// From the "GET READY!" banner to its cue.
+constexpr double LEVEL_START_SOUND_DELAY = 1.5;
+constexpr double NO_MOVES_NOTICE_SECONDS = 2;
+/// From the "Time Up" dialog to the monkey's worry.
+constexpr double GAME_OVER_WORRY_DELAY = 2;
+/// Without a touch, the monkey frowns this often.
+constexpr double IDLE_FROWN_SECONDS = 5;
+/// The countdown's tick grows from silent at 20 % of the time left to full volume at none.
+constexpr double COUNTDOWN_VOLUME_PER_PERCENT = 0.05;
+
+}  // namespace
+
+LevelManager::LevelManager(const Needs& needs, const ModeRules::Needs& rules)
+    : stage_(needs.stage),
+      gameConfig_(needs.gameConfig),
+      services_(needs.services),
+      gameBoard_(needs.gameBoard),
+      levelTimer_(needs.levelTimer),
+      musicManager_(needs.musicManager),
+      scoreManager_(needs.scoreManager),
+      cameraManager_(needs.cameraManager),
+      backgroundManager_(needs.backgroundManager),
+      events_(needs.events),
+      control_(needs.control),
+      rulesNeeds_(rules),
+      scope_(needs.stage.engine.actions) {}
 
 void LevelManager::init() {
     levelCompleted_ = gameStarted_ = isActiveZenMode_ = false;
     remainingTime_ = 0;
-    game_.musicManager.init();
+    musicManager_.init();
 }
 
 void LevelManager::setGameMode(GameMode mode) {
     gameMode_ = mode;
-    game_.gameBoard.setGameMode(mode);
-    modeRules_ = ModeRules::create(game_, mode);
-    game_.services.sgs.reportPlayedGameMode(mode);
+    // The rules hold parts of the play screen, so they go before those parts and come after them.
+    modeRules_.reset();
+    parts_.reset();
+    parts_.emplace(gameBoard_.setGameMode(mode));
+    modeRules_ = ModeRules::create(mode, rulesNeeds_, *parts_);
+    services_.sgs.reportPlayedGameMode(mode);
 }
 
 void LevelManager::newGame(int firstLevel) {
-    game_.scoreManager.init();
+    scoreManager_.init();
     levelNo_ = firstLevel - 1;
     newLevel();
 }
 
 void LevelManager::endGame() {
     scope_.clear();
-    game_.levelTimer.stop();
-    game_.cameraManager.unShake();
+    levelTimer_.stop();
+    cameraManager_.unShake();
     forceunFreezeLevelTimer();
-    game_.stage.swipeAudio.stopCountdownSound();
-    game_.gameBoard.endGame();
+    stage_.swipeAudio.stopCountdownSound();
     modeRules_.reset();
+    parts_.reset();
+    gameBoard_.endGame();
     levelNo_ = remainingTime_ = 0;
 }
 
@@ -48,84 +77,85 @@ void LevelManager::setUpLevel(int level, const LevelData& saved) {
     gameOver_ = levelCompleted_ = false;
     gameStarted_ = true;
     levelNo_ = level;
-    game_.gameBoard.frame().showLevel(level);
-    game_.gameBoard.frame().showScore(game_.scoreManager.getScore());
-    modeRules_->setUpLevel(saved);
+    gameBoard_.frame().showLevel(level);
+    gameBoard_.frame().showScore(scoreManager_.getScore());
+    modeRules_->setUpLevel(level, saved);
     initTimer();
     showTimer();
 }
 
 void LevelManager::newLevel() {
     if (GET_READY_MESSAGE_CONFIGURED && !gameStarted_) {
-        game_.gameBoard.banners().showGetReadyMessage();
-        ZBTTimer::startTimer(scope_, 1.5, [this] { game_.stage.swipeAudio.playLevelStartSound(); });
+        parts_->banners.showGetReadyMessage();
+        ZBTTimer::startTimer(scope_, LEVEL_START_SOUND_DELAY,
+                             [this] { stage_.swipeAudio.playLevelStartSound(); });
     }
-    game_.gameBoard.progressUpdate(0);
+    gameBoard_.progressUpdate(0);
     setUpLevel(levelNo_ + 1, {});
-    game_.services.sgs.reportReachedLevel(levelNo_, gameMode_);
+    services_.sgs.reportReachedLevel(levelNo_, gameMode_);
 }
 
 void LevelManager::startLevel() {
-    game_.gameBoard.banners().hideNoMovesText();
-    if (game_.records.gameConfig.isMusicOn()) game_.musicManager.start();
-    if (!isInTimeAttackMode()) {
+    parts_->banners.hideNoMovesText();
+    if (gameConfig_.isMusicOn()) musicManager_.start();
+    if (modeRules_->resetTimerEachLevel()) {
         initTimer();
-        if (remainingTime_ > 0) game_.levelTimer.setRemainingTime(remainingTime_);
+        if (remainingTime_ > 0) levelTimer_.setRemainingTime(remainingTime_);
     }
     // The board takes touches before the level starts, so it may be in a shuffle, whose end starts the clock.
-    if (game_.swipeEngine.isStateReady()) resumeLevel();
-    game_.swipeEngine.startTutorial();
+    if (events_.isStateReady()) resumeLevel();
+    events_.startTutorial();
     modeRules_->levelStarted();
+    if (modeRules_->frownsFromTheStart()) updateFrowningKid(true);
 }
 
 void LevelManager::completeLevel() {
     // Two goals can be met by one chain, and a chain reaction meets one again: one level-up, one cue.
     if (levelCompleted_) return;
     stopMusic();
-    game_.stage.swipeAudio.playLevelClearSound();
-    game_.stage.swipeAudio.stopCountdownSound();
-    game_.gameBoard.banners().showLevelUpMessage();
-    game_.levelTimer.stop();
+    stage_.swipeAudio.playLevelClearSound();
+    stage_.swipeAudio.stopCountdownSound();
+    parts_->banners.showLevelUpMessage();
+    levelTimer_.stop();
     remainingTime_ = 0;
-    if (!isInTimeAttackMode()) forceunFreezeLevelTimer();
+    if (modeRules_->resetTimerEachLevel()) forceunFreezeLevelTimer();
     modeRules_->levelCompleted();
-    progressUpdate(100);
     levelCompleted_ = true;
-    game_.gameHandler.saveGame();
-    game_.services.adsManager.showLevelUpAds();
-    game_.services.sgs.reportPlayedLevel(1);
+    control_.saveGame();
+    services_.adsManager.showLevelUpAds();
+    services_.sgs.reportPlayedLevel(1);
 }
 
 void LevelManager::boardCleared() {
-    if (willChangeBackground_) game_.backgroundManager.loadBackground();
+    if (willChangeBackground_) backgroundManager_.loadBackground();
 }
 
 void LevelManager::processGameOver() {
     stopMusic();
-    game_.gameHandler.openDialog({.dialogId = "gameOver",
-                                  .title = "Time Up",
-                                  .msgTxt = "Sorry, you ran out of time!\n\nPoints scored: " +
-                                            zbt::commaVvalue(game_.scoreManager.getScore()) +
-                                            "\n\nWould you like to play again?"});
+    control_.openDialog({.dialogId = "gameOver",
+                         .title = "Time Up",
+                         .msgTxt = "Sorry, you ran out of time!\n\nPoints scored: " +
+                                   zbt::commaVvalue(scoreManager_.getScore()) +
+                                   "\n\nWould you like to play again?"});
     submitScore();
-    game_.gameHandler.gameOver();
-    ZBTTimer::startTimer(scope_, 2, [this] { game_.gameBoard.companions().updateKidState(KID_STATE_WORRY); });
+    control_.gameOver();
+    ZBTTimer::startTimer(scope_, GAME_OVER_WORRY_DELAY,
+                         [this] { parts_->companions.updateKidState(KID_STATE_WORRY); });
 }
 
 void LevelManager::submitScore() {
-    game_.services.sgs.submitScore(SocialGamingService::getLeaderboardId(gameMode_),
-                                   game_.scoreManager.getScore());
+    services_.sgs.submitScore(SocialGamingService::getLeaderboardId(gameMode_), scoreManager_.getScore());
 }
 
 void LevelManager::stopMusic() {
-    if (game_.records.gameConfig.isMusicOn()) game_.musicManager.stop();
+    if (gameConfig_.isMusicOn()) musicManager_.stop();
 }
 
 LevelData LevelManager::getSaveLevelData() const {
     LevelData data{.gameOver = gameOver_,
                    .level = levelNo_,
-                   .score = game_.scoreManager.getScore(),
-                   .remainingTime = game_.levelTimer.getRemainingTime(),
+                   .score = scoreManager_.getScore(),
+                   .remainingTime = levelTimer_.getRemainingTime(),
                    .mode = gameMode_,
                    .isActiveZenMode = isActiveZenMode_};
     modeRules_->save(data);
@@ -133,13 +163,13 @@ LevelData LevelManager::getSaveLevelData() const {
 }
 
 void LevelManager::loadLevelData(const LevelData& data) {
-    game_.scoreManager.setScore(data.score);
+    scoreManager_.setScore(data.score);
     remainingTime_ = data.remainingTime;
     setUpLevel(data.level, data);
-    isActiveZenMode_ = data.isActiveZenMode && !isInTimeAttackMode();
-    game_.gameBoard.controls().showZenMark(isActiveZenMode_);
+    isActiveZenMode_ = data.isActiveZenMode && allowsZenMode();
+    gameBoard_.controls().showZenMark(isActiveZenMode_);
     if (isActiveZenMode_) lockClockForZenMode();
-    game_.levelTimer.setRemainingTime(remainingTime_);
+    levelTimer_.setRemainingTime(remainingTime_);
 }
 
 void LevelManager::continueLevel() {
@@ -148,65 +178,66 @@ void LevelManager::continueLevel() {
 }
 
 void LevelManager::initTimer() {
-    game_.levelTimer.init(getTimerLimit(), *this);
+    levelTimer_.init(getTimerLimit(), *this);
 }
 
 void LevelManager::showTimer() {
-    game_.gameBoard.controls().timerUpdate(game_.levelTimer.getElapsedTime(), getTimerLimit());
+    gameBoard_.controls().timerUpdate(levelTimer_.getElapsedTime(), getTimerLimit());
 }
 
 void LevelManager::pauseLevel() {
-    game_.levelTimer.pause();
+    levelTimer_.pause();
 }
 
 void LevelManager::resumeLevel() {
-    if (LEVEL_TIMER_CONFIGURED && !isActiveZenMode_) game_.levelTimer.start();
+    if (LEVEL_TIMER_CONFIGURED && !isActiveZenMode_) levelTimer_.start();
 }
 
 void LevelManager::noMoves() {
-    game_.gameBoard.banners().showNoMovesText();
+    parts_->banners.showNoMovesText();
     pauseLevel();
     // A second shuffle straight after the first shows its notice for its own full time.
-    ZBTTimer::restartTimer(noMovesTimer_, scope_, 2, [this] { game_.gameBoard.banners().hideNoMovesText(); });
+    ZBTTimer::restartTimer(noMovesTimer_, scope_, NO_MOVES_NOTICE_SECONDS,
+                           [this] { parts_->banners.hideNoMovesText(); });
 }
 
 void LevelManager::timerTick(int remainingTimePercent) {
     showTimer();
     if (LEVEL_COUNTDOWN_SOUND_CONFIGURED && remainingTimePercent <= LEVEL_COUNTDOWN_SOUND_TRIGGER) {
-        game_.stage.swipeAudio.playCountdownSound(1 - 0.05 * remainingTimePercent);
+        stage_.swipeAudio.playCountdownSound(1 - COUNTDOWN_VOLUME_PER_PERCENT * remainingTimePercent);
         modeRules_->timeRunsLow();
     } else {
-        game_.stage.swipeAudio.stopCountdownSound();
+        stage_.swipeAudio.stopCountdownSound();
     }
 }
 
 void LevelManager::timerElapsed() {
-    game_.stage.swipeAudio.playTimeUpSound();
-    game_.stage.swipeAudio.stopCountdownSound();
+    stage_.swipeAudio.playTimeUpSound();
+    stage_.swipeAudio.stopCountdownSound();
     gameOver_ = true;
     kidFrowningTimer_.stop();
-    game_.swipeEngine.timerElapsed();
+    events_.timerElapsed();
 }
 
 void LevelManager::freezeLevelTimer(int duration) {
     if (isActiveZenMode_) return;
-    game_.gameBoard.controls().freezeLevelTimer();
-    game_.levelTimer.freeze(duration);
-    game_.stage.swipeAudio.stopCountdownSound();
+    gameBoard_.controls().freezeLevelTimer();
+    levelTimer_.freeze(duration);
+    stage_.swipeAudio.stopCountdownSound();
 }
 
 void LevelManager::unFreezeLevelTimer() {
-    game_.gameBoard.controls().unFreezeLevelTimer();
+    gameBoard_.controls().unFreezeLevelTimer();
 }
 
 void LevelManager::forceunFreezeLevelTimer() {
     unFreezeLevelTimer();
-    game_.levelTimer.unFreeze();
+    levelTimer_.unFreeze();
 }
 
 void LevelManager::setActiveZenMode(bool isEnable) {
     isActiveZenMode_ = isEnable;
-    game_.gameBoard.controls().showZenMark(isEnable);
+    gameBoard_.controls().showZenMark(isEnable);
     if (isEnable) {
         lockClockForZenMode();
     } else {
@@ -217,40 +248,35 @@ void LevelManager::setActiveZenMode(bool isEnable) {
 void LevelManager::lockClockForZenMode() {
     remainingTime_ = 0;
     unFreezeLevelTimer();
-    game_.levelTimer.stop();
-    game_.stage.swipeAudio.stopCountdownSound();
-    game_.swipeEngine.enableFreezeTimerPiece(false);
+    levelTimer_.stop();
+    stage_.swipeAudio.stopCountdownSound();
+    events_.enableFreezeTimerPiece(false);
 }
 
 void LevelManager::releaseClockFromZenMode() {
-    game_.levelTimer.restart();
+    levelTimer_.restart();
     showTimer();
-    game_.swipeEngine.enableFreezeTimerPiece(true);
+    events_.enableFreezeTimerPiece(true);
 }
 
 void LevelManager::pointsAwarded(int points, const Destruction& destruction) {
     if (gameOver_) return;
-    if (destruction.isPerfectMatch) game_.gameBoard.banners().showPerfectEffect();
-    game_.scoreManager.updateScore(points);
+    if (destruction.isPerfectMatch) parts_->banners.showPerfectEffect();
+    scoreManager_.updateScore(points);
     modeRules_->pointsAwarded(points, destruction);
 }
 
-void LevelManager::progressUpdate(int percent) {
-    if (!levelCompleted_ && !isInScorePanicMode())
-        game_.gameBoard.progressUpdate(static_cast<float>(percent));
-}
-
 void LevelManager::updateAfterBombExploded() {
-    game_.cameraManager.shake();
-    game_.gameBoard.companions().updateKidState(KID_STATE_BOMB_EXPLODED);
-    game_.gameBoard.companions().updateMonster(MONSTER_STATE_BOMB_EXPLODED);
+    cameraManager_.shake();
+    parts_->companions.updateKidState(KID_STATE_BOMB_EXPLODED);
+    parts_->companions.updateMonster(MONSTER_STATE_BOMB_EXPLODED);
 }
 
 void LevelManager::updateFrowningKid(bool isUpdate) {
     ZBTTimer::cancelTimer(kidFrowningTimer_);
     if (!isUpdate || gameOver_) return;
-    kidFrowningTimer_ = ZBTTimer::startTimer(scope_, 5, [this] {
-        game_.gameBoard.companions().updateKidState(KID_STATE_FROWNING);
+    kidFrowningTimer_ = ZBTTimer::startTimer(scope_, IDLE_FROWN_SECONDS, [this] {
+        parts_->companions.updateKidState(KID_STATE_FROWNING);
         updateFrowningKid(true);
     });
 }

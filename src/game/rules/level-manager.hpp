@@ -1,22 +1,41 @@
 #pragma once
 
+#include "game/rules/game-control.hpp"
 #include "game/rules/level-timer.hpp"
 #include "game/rules/mode-rules.hpp"
+#include "game/services/services.hpp"
 
 namespace game {
 
-/// Runs each level from its set-up, through its countdown, to level-up or game over.
+/// Runs each level from its set-up, through its countdown, to level-up or game over. It tells the swipe
+/// engine through `LevelEvents`, and asks the game controller through `GameControl`.
 class LevelManager final : public TimerManager::Observer {
 public:
-    explicit LevelManager(Game& game);
+    /// What the level uses. All of it outlives the level manager, except the two it reports to.
+    struct Needs {
+        const Stage& stage;
+        const GameConfig& gameConfig;
+        Services& services;
+        GameBoard& gameBoard;
+        TimerManager& levelTimer;
+        MusicManager& musicManager;
+        ScoreManager& scoreManager;
+        CameraManager& cameraManager;
+        BackgroundManager& backgroundManager;
+        LevelEvents& events;
+        GameControl& control;
+    };
+
+    /// `rules` is handed to the rules of each game.
+    LevelManager(const Needs& needs, const ModeRules::Needs& rules);
 
     /// For each new game scene.
     void init();
-    /// Takes the mode and builds its play screen, before a new or a continued game.
+    /// Takes the mode, builds its play screen and then its rules, before a new or a continued game.
     void setGameMode(GameMode mode);
     /// `firstLevel` is above 1 for a game that goes on from one that was lost.
     void newGame(int firstLevel = 1);
-    /// Cancels everything the game had pending, and clears its play screen.
+    /// Cancels everything the game had pending, ends its rules and then its play screen.
     void endGame();
 
     GameMode getGameMode() const { return gameMode_; }
@@ -25,8 +44,9 @@ public:
     bool isInScorePanicMode() const { return gameMode_ == GAME_MODE_SCORE_PANIC; }
     bool isInTimeAttackMode() const { return gameMode_ == GAME_MODE_TIME_ATTACK; }
     bool isInMonsterFightMode() const { return gameMode_ == GAME_MODE_MONSTER_FIGHT; }
-    /// While a game runs.
+    /// From `setGameMode` to `endGame`.
     ModeRules& modeRules() { return *modeRules_; }
+    const ModeRules& modeRules() const { return *modeRules_; }
 
     /// 0 outside a game.
     int getCurrentLevelNo() const { return levelNo_; }
@@ -54,10 +74,10 @@ public:
 
     /// Zen mode is play without a countdown. Leaving it gives the level its whole time again.
     bool isInZenMode() const { return isActiveZenMode_; }
+    bool allowsZenMode() const { return modeRules_ && modeRules_->allowsZenMode(); }
     void setActiveZenMode(bool isEnable);
 
     void pointsAwarded(int points, const Destruction& destruction);
-    void progressUpdate(int percent);
     void updateAfterBombExploded();
     /// With true, the monkey frowns every few seconds from now until the next call.
     void updateFrowningKid(bool isUpdate);
@@ -76,7 +96,19 @@ private:
     void stopMusic();
     void submitScore();
 
-    Game& game_;
+    const Stage& stage_;
+    const GameConfig& gameConfig_;
+    Services& services_;
+    GameBoard& gameBoard_;
+    TimerManager& levelTimer_;
+    MusicManager& musicManager_;
+    ScoreManager& scoreManager_;
+    CameraManager& cameraManager_;
+    BackgroundManager& backgroundManager_;
+    LevelEvents& events_;
+    GameControl& control_;
+    const ModeRules::Needs rulesNeeds_;
+
     GameMode gameMode_ = GAME_MODE_ARCADE;
     int levelNo_ = 0;
     bool gameOver_ = false;
@@ -85,6 +117,7 @@ private:
     bool isActiveZenMode_ = false;
     bool gameStarted_ = false;  ///< A level has been set up in this scene.
     bool willChangeBackground_ = false;
+    std::optional<ModeParts> parts_;  ///< The play screen's, from `setGameMode` to `endGame`.
     std::unique_ptr<ModeRules> modeRules_;
     engine::ActionHandle kidFrowningTimer_;
     engine::ActionHandle noMovesTimer_;

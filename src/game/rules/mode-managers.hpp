@@ -8,6 +8,12 @@
 
 namespace game {
 
+/// The art group of the level after `level`: it changes every three levels, and comes round after 27.
+constexpr int piecesGroupAfterLevel(int level) {
+    const int k = (level + 2) / 3 % LAST_GEM_GROUP;
+    return k == 0 ? 1 : k == 1 ? LAST_GEM_GROUP : k;
+}
+
 /// In whole percent, rounded down; it passes 100 when the goal is overshot.
 int percentOf(int done, int goal);
 

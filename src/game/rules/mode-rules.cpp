@@ -1,6 +1,8 @@
 #include "game/rules/mode-rules.hpp"
 
-#include "game/rules/game.hpp"
+#include <utility>
+
+#include "zbt/utils.hpp"
 #include "zbt/zbt-timer.hpp"
 
 namespace game {
@@ -10,38 +12,49 @@ namespace {
 constexpr int MEDIUM_SWIPE = 5;
 constexpr int LONG_SWIPE = 8;
 
+/// From the last quota met, or the last landed flight that met it, to the level-up. The board may still be
+/// refilling; it settles no sooner than 1.22 s after the destruction, which this keeps ahead of.
+constexpr double QUOTAS_MET_LEVEL_UP_DELAY = 0.5;
+/// Between two asks of a boss that is still busy to die.
+constexpr double BOSS_DEATH_RETRY_SECONDS = 1;
+/// Below this share of chances in 100, a tick with little time left makes some guardians panic.
+constexpr int GUARDIAN_PANIC_PERCENT = 35;
+
 /// "Deruzed Azezadi". The board counts the tiles and reports the last one itself.
 class ArcadeRules final : public ModeRules {
 public:
-    using ModeRules::ModeRules;
+    ArcadeRules(const Needs& needs, const ModeParts& parts) : ModeRules(needs, parts) {}
+
+    bool laysTiles() const override { return true; }
 
     void pointsAwarded(int /*points*/, const Destruction& destruction) override {
         showScore();
-        game_.gameBoard.companions().glowPiece(destruction.value);
+        companions_.glowPiece(destruction.value);
     }
 };
 
 /// The two modes with quotas. A piece counts when its flight lands.
 class CollectRules : public ModeRules {
 public:
-    CollectRules(Game& game, bool isAnyItem)
-        : ModeRules(game), items_(game.collectibleItemManager), scope_(game.stage.engine.actions) {
+    CollectRules(const Needs& needs, const ModeParts& parts, bool isAnyItem)
+        : ModeRules(needs, parts),
+          items_(needs.collectibleItemManager),
+          swipeAudio_(needs.stage.swipeAudio),
+          scope_(needs.stage.engine.actions) {
         items_.init(isAnyItem);
     }
 
     void pieceColorDestroyed(int value, Vec2 pos, bool /*matched*/) override {
-        companions().collect(pos, value, [this, value] {
-            if (game_.swipeEngine.isStateReady()) itemCollected(items_.countedValue(value));
+        companions_.collect(pos, value, [this, value] {
+            if (events_.isStateReady()) itemCollected(items_.countedValue(value));
             showScore();
             flightLanded(value);
         });
     }
 
 protected:
-    Companions& companions() { return game_.gameBoard.companions(); }
-
     void resetQuotas() {
-        items_.reset(game_.levelManager.getCurrentLevelNo());
+        items_.reset(levelNo());
         isPrepareLevelUp_ = false;
     }
 
@@ -49,6 +62,7 @@ protected:
     virtual void flightLanded(int value) = 0;
 
     CollectibleItemManager& items_;
+    SwipeAudio& swipeAudio_;
 
 private:
     void itemCollected(int value) {
@@ -56,7 +70,7 @@ private:
         items_.collectedItem(value, 1);
         showCount(value, wasWanted && items_.getRemainedItem(value) == 0);
         if (items_.hasRemainedItems() || std::exchange(isPrepareLevelUp_, true)) return;
-        zbt::ZBTTimer::startTimer(scope_, 0.5, [this] { game_.swipeEngine.prepareLevelUp(); });
+        zbt::ZBTTimer::startTimer(scope_, QUOTAS_MET_LEVEL_UP_DELAY, [this] { events_.prepareLevelUp(); });
     }
 
     bool isPrepareLevelUp_ = false;
@@ -66,9 +80,36 @@ private:
 /// "Dava Riroda".
 class GemCollectorRules final : public CollectRules {
 public:
-    explicit GemCollectorRules(Game& game) : CollectRules(game, false) {}
+    GemCollectorRules(const Needs& needs, const ModeParts& parts)
+        : CollectRules(needs, parts, false), scenery_(needs.stage.engine.scenery) {}
 
-    void setUpLevel(const LevelData& saved) override {
+    void save(LevelData& data) const override {
+        auto& quantities = data.collectibleItems.emplace();
+        for (int color = 1; color <= MAX_PIECES; ++color) quantities.of(color) = items_.getItemQty(color);
+    }
+
+    void levelCompleted() override {
+        ModeRules::levelCompleted();
+        companions_.updateMonster(MONSTER_STATE_MEDIUM_SWIPE);
+    }
+
+    void inSwipingCallback(int value, int count) override {
+        if (count < MEDIUM_SWIPE) return;
+        companions_.updateMonster(count >= LONG_SWIPE ? MONSTER_STATE_LONG_SWIPE : MONSTER_STATE_MEDIUM_SWIPE,
+                                  guardianId(value));
+    }
+
+    void timeRunsLow() override {
+        if (scenery_.percent() >= GUARDIAN_PANIC_PERCENT) return;
+        std::array colors{1, 2, 3, 4, 5};
+        zbt::shuffleArray(colors, scenery_);
+        for (const int color : std::span(colors).first(static_cast<std::size_t>(scenery_.range(1, 3)))) {
+            companions_.updateMonster(MONSTER_STATE_TIME_LOWER, guardianId(color));
+        }
+    }
+
+private:
+    void setUpGoal(const LevelData& saved) override {
         resetQuotas();
         for (int color = 1; color <= MAX_PIECES; ++color) {
             if (saved.collectibleItems) items_.setItemQty(color, saved.collectibleItems->of(color));
@@ -76,144 +117,128 @@ public:
         }
     }
 
-    void save(LevelData& data) const override {
-        auto& quantities = data.collectibleItems.emplace();
-        for (int color = 1; color <= MAX_PIECES; ++color) quantities.of(color) = items_.getItemQty(color);
-    }
-
-    void levelCompleted() override { companions().updateMonster(MONSTER_STATE_MEDIUM_SWIPE); }
-
-    void inSwipingCallback(int value, int count) override {
-        if (count < MEDIUM_SWIPE) return;
-        companions().updateMonster(
-            count >= LONG_SWIPE ? MONSTER_STATE_LONG_SWIPE : MONSTER_STATE_MEDIUM_SWIPE, guardianId(value));
-    }
-
-    void timeRunsLow() override {
-        engine::Random& random = game_.stage.engine.scenery;
-        if (random.percent() >= 35) return;
-        std::array colors{1, 2, 3, 4, 5};
-        zbt::shuffleArray(colors, random);
-        for (const int color : std::span(colors).first(static_cast<std::size_t>(random.range(1, 3)))) {
-            companions().updateMonster(MONSTER_STATE_TIME_LOWER, guardianId(color));
-        }
-    }
-
-private:
     void showCount(int value, bool justMet) override {
-        companions().updateCollectibleItemQty(value, items_.getRemainedItem(value));
-        if (justMet) game_.stage.swipeAudio.playBelchSound();
+        companions_.updateCollectibleItemQty(value, items_.getRemainedItem(value));
+        if (justMet) swipeAudio_.playBelchSound();
     }
 
-    void flightLanded(int value) override {
-        companions().updateMonster(MONSTER_STATE_EAT, guardianId(value));
-    }
+    void flightLanded(int value) override { companions_.updateMonster(MONSTER_STATE_EAT, guardianId(value)); }
+
+    engine::Random& scenery_;
 };
 
-/// "Time Attack".
+/// "Time Attack": one countdown of its own over all its levels.
 class TimeAttackRules final : public CollectRules {
 public:
-    explicit TimeAttackRules(Game& game) : CollectRules(game, true) {}
+    TimeAttackRules(const Needs& needs, const ModeParts& parts) : CollectRules(needs, parts, true) {}
 
-    void setUpLevel(const LevelData& saved) override {
-        resetQuotas();
-        items_.setItemQty(ANY, saved.itemAnyQty.value_or(0));
-        showCount(ANY, false);
-    }
+    bool resetTimerEachLevel() const override { return false; }
+    bool allowsZenMode() const override { return false; }
 
     void save(LevelData& data) const override { data.itemAnyQty = items_.getItemQty(ANY); }
 
 private:
     static constexpr int ANY = CollectibleItemManager::ITEM_ANY_VALUE;
 
+    void setUpGoal(const LevelData& saved) override {
+        resetQuotas();
+        items_.setItemQty(ANY, saved.itemAnyQty.value_or(0));
+        showCount(ANY, false);
+    }
+
     void showCount(int /*value*/, bool /*justMet*/) override {
-        companions().updateCollectibleItemAnyQty(items_.getItemAnyProgress());
+        companions_.updateCollectibleItemAnyQty(items_.getItemAnyProgress());
     }
 
     void flightLanded(int /*value*/) override {
-        if (!items_.hasRemainedItems()) companions().playCollectibleMeterEndAnim();
+        if (!items_.hasRemainedItems()) companions_.playCollectibleMeterEndAnim();
     }
 };
 
 /// "Rorod Edovi". Points count at once; the play screen shows them when the fruit reaches the monkey.
 class ScorePanicRules final : public ModeRules {
 public:
-    explicit ScorePanicRules(Game& game) : ModeRules(game), target_(game.scorePanicManager) {}
+    ScorePanicRules(const Needs& needs, const ModeParts& parts)
+        : ModeRules(needs, parts), target_(needs.scorePanicManager), points_(needs.pointsManager) {}
 
-    void setUpLevel(const LevelData& saved) override {
-        target_.setAttackScoreForLevel(game_.levelManager.getCurrentLevelNo());
-        target_.setScore(saved.scorePanicScore.value_or(0));
-        showProgress();
+    /// Drawn anew for every board.
+    int getPiecesGroup(int /*levelBefore*/, engine::Random& random) const override {
+        return random.range(FIRST_FRUIT_GROUP, LAST_FRUIT_GROUP);
     }
+
+    CueSet cueSet() const override { return CueSet::FRUIT; }
 
     void save(LevelData& data) const override { data.scorePanicScore = target_.getScore(); }
 
-    void levelStarted() override {
-        companions().updateKidState(KID_STATE_HAPPY);
-        game_.levelManager.updateFrowningKid(true);
-    }
+    void levelStarted() override { companions_.updateKidState(KID_STATE_HAPPY); }
+    bool frownsFromTheStart() const override { return true; }
 
-    /// A level continued from a save made now starts again from 0 points, by both counts.
+    /// The meter follows the fruit, not the goal. A level continued from a save made now starts again from
+    /// 0 points, by both counts.
     void levelCompleted() override {
+        markCompleted();
         target_.reset();
-        game_.pointsManager.init(game_.levelManager.getCurrentLevelNo());
+        points_.init(levelNo());
     }
 
     void inSwipingCallback(int /*value*/, int count) override {
         if (count >= MEDIUM_SWIPE)
-            companions().updateKidState(count >= LONG_SWIPE ? KID_STATE_LONG_SWIPE : KID_STATE_MEDIUM_SWIPE);
+            companions_.updateKidState(count >= LONG_SWIPE ? KID_STATE_LONG_SWIPE : KID_STATE_MEDIUM_SWIPE);
     }
 
     void pieceColorDestroyed(int value, Vec2 pos, bool /*matched*/) override {
-        companions().collect(pos, value, [this, value] {
+        companions_.collect(pos, value, [this, value] {
             showProgress();
-            if (ProgressMeter* meter = game_.gameBoard.progressMeter())
-                meter->flashMeter(getPieceBlendColor(value));
-            companions().updateKidState(KID_STATE_CHEWING);
+            if (progressMeter_) progressMeter_->flashMeter(getPieceBlendColor(value));
+            companions_.updateKidState(KID_STATE_CHEWING);
             showScore();
         });
     }
 
+    /// The level is won by the monkey's target or by the level's points, whichever comes first; both come
+    /// with the same chain on the first level.
     void pointsAwarded(int points, const Destruction& destruction) override {
         // Points after the goal, such as a chain reaction's later bombs, count for the total score only.
-        if (!game_.levelManager.isLevelCompleted()) target_.addScore(points);
-        if (target_.getProgress() >= 100) game_.swipeEngine.prepareLevelUp();
+        if (!isLevelCompleted()) target_.addScore(points);
+        if (target_.getProgress() >= 100) events_.prepareLevelUp();
         if (destruction.matched && destruction.count >= LONG_SWIPE)
-            companions().updateKidState(KID_STATE_SMILE);
+            companions_.updateKidState(KID_STATE_SMILE);
+        if (points_.getProgress() >= 100) events_.prepareLevelUp();
     }
 
-    void timeRunsLow() override { companions().updateKidState(KID_STATE_WORRY); }
+    void timeRunsLow() override { companions_.updateKidState(KID_STATE_WORRY); }
 
 private:
-    Companions& companions() { return game_.gameBoard.companions(); }
+    void setUpGoal(const LevelData& saved) override {
+        target_.setAttackScoreForLevel(levelNo());
+        target_.setScore(saved.scorePanicScore.value_or(0));
+        showProgress();
+    }
 
     void showProgress() {
-        const int progress = game_.levelManager.isLevelCompleted() ? 100 : target_.getProgress();
-        game_.gameBoard.progressUpdate(static_cast<float>(progress));
-        companions().updateAttackScore(target_.getRemainedScore());
+        const int progress = isLevelCompleted() ? 100 : target_.getProgress();
+        if (progressMeter_) progressMeter_->update(static_cast<float>(progress));
+        companions_.updateAttackScore(target_.getRemainedScore());
     }
 
     ScorePanicManager& target_;
+    PointsManager& points_;
 };
 
 /// "Zeduriv Ozavur".
 class MonsterFightRules final : public ModeRules {
 public:
-    explicit MonsterFightRules(Game& game)
-        : ModeRules(game),
-          fight_(game.monsterFightManager),
-          stage_(*game.gameBoard.fightStage()),
-          scope_(game.stage.engine.actions) {}
+    MonsterFightRules(const Needs& needs, const ModeParts& parts, FightStage& stage)
+        : ModeRules(needs, parts),
+          fight_(needs.monsterFightManager),
+          stage_(stage),
+          scope_(needs.stage.engine.actions) {}
 
-    void setUpLevel(const LevelData& saved) override {
-        const int level = game_.levelManager.getCurrentLevelNo();
-        fight_.prepareForLevel(level);
-        fight_.setAttackedHP(saved.attackedHP.value_or(0));
-        stage_.prepareMonsterFightForLevel(level, Fight::getFighterImage(true),
-                                           Fight::getFighterImage(false));
-        showPower();
-        showHitPoints();
-        showProgress();
+    int getPiecesGroup(int /*levelBefore*/, engine::Random& /*random*/) const override { return STONE_GROUP; }
+
+    /// Swords come more often than the heal stones, and shields more often as the levels go on.
+    std::optional<int> drawWeightedPieceValue(engine::Random& random) const override {
+        return fight_.getRandomPieceValue(random);
     }
 
     void save(LevelData& data) const override { data.attackedHP = fight_.getAttackedHP(); }
@@ -228,7 +253,7 @@ public:
             stage_.fighterAttack(Fight::isAttackValue1(value), 1, fight_.attack(1), false);
             showHitPoints();
         } else if (Fight::isChargeValue(value)) {
-            game_.gameBoard.companions().collect(pos, value, [this] { powerCollected(); });
+            companions_.collect(pos, value, [this] { powerCollected(); });
         }
     }
 
@@ -242,7 +267,7 @@ public:
         }
         showHitPoints();
         showProgress();
-        if (fight_.getProgress() >= 100) game_.swipeEngine.prepareLevelUp();
+        if (fight_.getProgress() >= 100) events_.prepareLevelUp();
     }
 
     void piecesSpawned() override {
@@ -254,11 +279,21 @@ public:
     void readyForLevelUp() override {
         if (stage_.isMonsterKilled()) return ModeRules::readyForLevelUp();
         stage_.killMonster();
-        zbt::ZBTTimer::startTimer(scope_, 1, [this] { readyForLevelUp(); });
+        zbt::ZBTTimer::startTimer(scope_, BOSS_DEATH_RETRY_SECONDS, [this] { readyForLevelUp(); });
     }
 
 private:
     using Fight = MonsterFightManager;
+
+    void setUpGoal(const LevelData& saved) override {
+        fight_.prepareForLevel(levelNo());
+        fight_.setAttackedHP(saved.attackedHP.value_or(0));
+        stage_.prepareMonsterFightForLevel(levelNo(), Fight::getFighterImage(true),
+                                           Fight::getFighterImage(false));
+        showPower();
+        showHitPoints();
+        showProgress();
+    }
 
     void powerCollected() {
         fight_.chargePower(1);
@@ -266,8 +301,13 @@ private:
     }
 
     void showPower() { stage_.showPower(fight_.getPowerLevel(), fight_.getPowerPercentage()); }
-    void showHitPoints() { game_.gameBoard.companions().updateAttackScore(fight_.getRemainedHP()); }
-    void showProgress() { game_.levelManager.progressUpdate(fight_.getProgress()); }
+    void showHitPoints() { companions_.updateAttackScore(fight_.getRemainedHP()); }
+
+    /// The meter runs in reverse, and stays empty once the boss is beaten.
+    void showProgress() {
+        if (progressMeter_ && !isLevelCompleted())
+            progressMeter_->update(static_cast<float>(fight_.getProgress()));
+    }
 
     Fight& fight_;
     FightStage& stage_;
@@ -276,23 +316,42 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ModeRules> ModeRules::create(Game& game, GameMode mode) {
+std::unique_ptr<ModeRules> ModeRules::create(GameMode mode, const Needs& needs, const ModeParts& parts) {
     switch (mode) {
-        case GAME_MODE_GEM_COLLECTOR: return std::make_unique<GemCollectorRules>(game);
-        case GAME_MODE_SCORE_PANIC: return std::make_unique<ScorePanicRules>(game);
-        case GAME_MODE_TIME_ATTACK: return std::make_unique<TimeAttackRules>(game);
-        case GAME_MODE_MONSTER_FIGHT: return std::make_unique<MonsterFightRules>(game);
+        case GAME_MODE_GEM_COLLECTOR: return std::make_unique<GemCollectorRules>(needs, parts);
+        case GAME_MODE_SCORE_PANIC: return std::make_unique<ScorePanicRules>(needs, parts);
+        case GAME_MODE_TIME_ATTACK: return std::make_unique<TimeAttackRules>(needs, parts);
+        case GAME_MODE_MONSTER_FIGHT:
+            return std::make_unique<MonsterFightRules>(needs, parts, *parts.fightStage);
         case GAME_MODE_ARCADE: break;
     }
-    return std::make_unique<ArcadeRules>(game);
+    return std::make_unique<ArcadeRules>(needs, parts);
 }
 
-void ModeRules::readyForLevelUp() {
-    game_.swipeEngine.doLevelUp();
+ModeRules::ModeRules(const Needs& needs, const ModeParts& parts)
+    : events_(needs.events),
+      companions_(parts.companions),
+      progressMeter_(parts.progressMeter),
+      frame_(parts.frame),
+      scoreManager_(needs.scoreManager) {}
+
+int ModeRules::getPiecesGroup(int levelBefore, engine::Random& /*random*/) const {
+    return piecesGroupAfterLevel(levelBefore);
+}
+
+void ModeRules::setUpLevel(int level, const LevelData& saved) {
+    levelNo_ = level;
+    isLevelCompleted_ = false;
+    setUpGoal(saved);
+}
+
+void ModeRules::levelCompleted() {
+    markCompleted();
+    if (progressMeter_) progressMeter_->update(100);
 }
 
 void ModeRules::showScore() {
-    game_.gameBoard.frame().showScore(game_.scoreManager.getScore());
+    frame_.showScore(scoreManager_.getScore());
 }
 
 }  // namespace game

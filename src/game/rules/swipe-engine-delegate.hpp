@@ -1,106 +1,88 @@
 #pragma once
 
-#include "game/board/swipe-engine.hpp"
-#include "game/hud/tutorial-gameplay.hpp"
+// `SwipeEngine`, the swipe engine's delegate: the board's face toward the game. The board engine itself,
+// `CoreSwipe`, is in game/board/swipe-engine.hpp.
+
+#include "game/rules/level-flow.hpp"
 
 namespace game {
 
-struct Game;
-
-/// The art group of the level after `level`: it changes every three levels, and comes round after 27.
-constexpr int piecesGroupAfterLevel(int level) {
-    const int k = (level + 2) / 3 % LAST_GEM_GROUP;
-    return k == 0 ? 1 : k == 1 ? LAST_GEM_GROUP : k;
-}
-
-/// The board's only face toward the rest of the game. Downward it turns touches into moves and times the
-/// flow of a game; upward it passes the board's reports to the rules, the sounds and the tutorial.
-class SwipeEngine final : private BoardDelegate {
+/// The board's only face toward the rest of the game, and the level's way to the board. It owns the board
+/// engine and the three parts that do its work: `LevelFlow` runs the flow of a game, `BoardTouches` turns
+/// touches into moves, and `TutorialHost` hosts the tutorial. The board's reports and the level's events
+/// reach them through it; what they don't need, it passes straight on.
+class SwipeEngine final : private BoardDelegate, public LevelEvents {
 public:
-    explicit SwipeEngine(Game& game);
+    struct Needs {
+        const Stage& stage;
+        LevelManager& levelManager;
+        PointsManager& pointsManager;
+        GameBoard& gameBoard;
+        Records& records;
+        GameControl& control;
+    };
+
+    explicit SwipeEngine(const Needs& needs);
 
     /// The game scene's board layer, or null once that scene has gone.
     void setLayer(qv::Layer* layer) { core_.setLayer(layer); }
 
-    void newGame(int firstLevel = 1);
-    void loadGame(const SavedGame& savedGame);
+    void newGame() { flow_.newGame(); }
+    void loadGame(const SavedGame& savedGame) { flow_.loadGame(savedGame); }
     /// Cancels everything that was pending, and ends a running tutorial.
     void endGame();
-    BoardData getSaveBoardData() const;
+    BoardData getSaveBoardData() const { return flow_.getSaveBoardData(); }
 
-    void processTouchesDown(const engine::TouchEvent& event);
-    void processTouchesMove(const engine::TouchEvent& event);
-    void processTouchesUp(const engine::TouchEvent& event);
+    void processTouchesDown(const engine::TouchEvent& event) { touches_.processTouchesDown(event); }
+    void processTouchesMove(const engine::TouchEvent& event) { touches_.processTouchesMove(event); }
+    void processTouchesUp(const engine::TouchEvent& event) { touches_.processTouchesUp(event); }
 
-    void prepareLevelUp() override;
-    void doLevelUp();
-    void timerElapsed();
-    void startTutorial();
-    void enableFreezeTimerPiece(bool enable) { core_.enableFreezeTimerPiece(enable); }
+    // What the level and the mode's rules tell the board.
+    bool isStateReady() const override { return core_.isStateReady(); }
+    void prepareLevelUp() override { flow_.prepareLevelUp(); }
+    void doLevelUp() override { flow_.doLevelUp(); }
+    void timerElapsed() override { flow_.timerElapsed(); }
+    void startTutorial() override { tutorial_.startTutorial(); }
+    void enableFreezeTimerPiece(bool enable) override { core_.enableFreezeTimerPiece(enable); }
 
-    bool isStateReady() const { return core_.isStateReady(); }
-    bool isShowingFirstTutorial() const { return tutHandler_ != nullptr; }
+    bool isShowingFirstTutorial() const { return tutorial_.tutHandler() != nullptr; }
     const Board& board() const { return core_.board(); }
     /// Null unless the tutorial runs.
-    const Tut* tutHandler() const { return tutHandler_.get(); }
+    const Tut* tutHandler() const { return tutorial_.tutHandler(); }
 
 private:
-    int getPiecesGroup() const override { return piecesGroup_; }
+    // What the board asks and tells.
+    int getPiecesGroup() const override { return flow_.getPiecesGroup(); }
     int getMaxBlockedTiles() const override;
     int getMaxLockCoverPieces() const override;
     int getMaxFrozenPieces() const override;
     std::optional<int> drawWeightedPieceValue() override;
-    bool isInScorePanicMode() const override;
-    bool checkTutRequireCount(int count) const override;
-    void boardPrepared() override;
-    void boardFilled() override;
-    void noVailableMoves() override;
-    void doneNoMoves() override;
+    CueSet cueSet() const override { return levelManager_.modeRules().cueSet(); }
+    bool checkTutRequireCount(int count) const override { return tutorial_.checkTutRequireCount(count); }
+    void boardPrepared() override { flow_.boardPrepared(); }
+    void boardFilled() override { flow_.boardFilled(); }
+    void noVailableMoves() override { flow_.noVailableMoves(); }
+    void doneNoMoves() override { levelManager_.doneNoMoves(); }
     void pieceColorDestroyed(int value, Vec2 pos, bool matched) override;
-    void piecesDestroyed(const Destruction& destruction) override;
-    void updateArcadeTileCounter(int tilesLeft) override;
-    void bombExploded() override;
+    void piecesDestroyed(const Destruction& destruction) override { flow_.piecesDestroyed(destruction); }
+    void updateArcadeTileCounter(int tilesLeft) override { gameBoard_.updateArcadeTileCounter(tilesLeft); }
+    void bombExploded() override { levelManager_.updateAfterBombExploded(); }
     void freezeLevelTimer(int duration) override;
-    void awardPlaced(int value, Index index) override;
-    void pieceSpawned() override { continueTutorial(); }
-    void piecesSpawned() override;
-    void readyForLevelUp() override;
-    void readyForGameOver() override;
-    void notifyLevelUp() override;
-    void boardCleared() override;
+    void awardPlaced(int value, Index index) override { tutorial_.awardPlaced(value, index); }
+    void pieceSpawned() override { tutorial_.continueTutorial(); }
+    void piecesSpawned() override { levelManager_.modeRules().piecesSpawned(); }
+    void readyForLevelUp() override { levelManager_.modeRules().readyForLevelUp(); }
+    void readyForGameOver() override { levelManager_.processGameOver(); }
+    void notifyLevelUp() override { flow_.notifyLevelUp(); }
+    void boardCleared() override { levelManager_.boardCleared(); }
 
-    void setUpBoardForGame();
-    /// The art group of the board that follows `levelBefore`.
-    void calcPiecesGroup(int levelBefore);
-    /// The level number has moved on; its board comes a while later, with `newLevel`.
-    void awaitBoard();
-    void newLevel();
-    void beginPlay();
-    /// Replaces the pending step of the flow: plates, fill, refill or clear.
-    void nextInFlow(double seconds, engine::Callback step);
-
-    /// Where a touch lies in the board layer's world, if it is within the board's band.
-    std::optional<Vec2> pointOnBoard(const engine::TouchEvent& event) const;
-    bool tutorialAllows(Vec2 point);
-    void processDoubleTap(const engine::TouchEvent& event);
-    void resetTouch(bool deselect);
-
-    void setUpTutorial();
-    void continueTutorial();
-    void doneTutorial();
-    void dropTutorial();
-
-    Game& game_;
+    const Stage& stage_;
+    LevelManager& levelManager_;
+    GameBoard& gameBoard_;
     CoreSwipe core_;
-    int piecesGroup_ = 1;
-    bool isLoadingGame_ = false;
-    bool isAwaitingBoard_ = false;
-    std::optional<int> touchFingerId_;    ///< The finger that owns the chain.
-    std::optional<Index> selectedIndex_;  ///< Where it came down.
-    std::unique_ptr<Tut> tutHandler_;
-    engine::ActionHandle timerId_;
-    engine::ActionHandle levelStartTimer_;
-    engine::Scope scope_;  ///< Ends with the game.
+    TutorialHost tutorial_;
+    BoardTouches touches_;
+    LevelFlow flow_;
 };
 
 }  // namespace game

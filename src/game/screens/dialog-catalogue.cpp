@@ -45,8 +45,7 @@ BasicDialog DialogScene::createOptionsDialog(DialogParams params) {
 
 void DialogScene::onResetTutClick() {
     const auto reset = [this] {
-        game_.records.state.isShowGameplayTut = true;
-        game_.gameData.saveState(game_.records.state);
+        game_.records.update([](PlayerState& state) { state.isShowGameplayTut = true; });
         popOutDialog();
     };
     pushDialog(createYesNoDialog({.title = "Reset Tutorial",
@@ -66,7 +65,7 @@ BasicDialog DialogScene::createPauseGameDialog(DialogParams params) {
 }
 
 void DialogScene::onHelpClick() {
-    game_.gameHandler.showHelp("", game_.levelManager.getGameMode(), false);
+    game_.gameHandler.showHelp("", game_.levelManager.getGameMode(), false, {});
 }
 
 BasicDialog DialogScene::createGameOverDialog(DialogParams params) {

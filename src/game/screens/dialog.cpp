@@ -40,7 +40,7 @@ void DialogScene::onCreate(const qv::OpenParams& openParams) {
 void DialogScene::onDestroy() {
     for (const BasicDialog& dialog : std::exchange(dialogs_, {})) {
         if (dialog.id == "options" || dialog.id == "pauseGame") {
-            game_.gameData.saveConfig(game_.records.gameConfig);
+            game_.records.saveConfig();
         }
         dialog.group->dispose();
     }

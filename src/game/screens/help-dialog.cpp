@@ -49,8 +49,8 @@ void HelpScene::onCreate(const qv::OpenParams& params) {
 
 /// So that the mode's first game does not show the page again.
 void HelpScene::markAsRead(GameMode mode) {
-    PlayerState& state = game_.records.state;
-    if (state.showedGameContextHelp.insert(mode).second) game_.gameData.saveState(state);
+    if (game_.records.state.showedGameContextHelp.contains(mode)) return;
+    game_.records.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
 }
 
 void HelpScene::onCloseClick() {

@@ -69,8 +69,7 @@ void MenuScene::onStart() {
     }
     after(UNLOCK_DELAY, [this] { lockMenu(false); });
     if (!isSignInDue()) return game_.services.adsManager.showMenuAds();
-    game_.records.state.showedGameCircleDialog = true;
-    game_.gameData.saveState(game_.records.state);
+    game_.records.update([](PlayerState& state) { state.showedGameCircleDialog = true; });
     after(OVERLAY_DELAY, [this] { askToSignIn(); });
 }
 

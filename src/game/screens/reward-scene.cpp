@@ -97,22 +97,19 @@ void RewardScene::onRewardClick(qv::Button2& button, const Reward& reward) {
 }
 
 bool RewardScene::runAction(RewardId id) {
-    PlayerState& state = game_.records.state;
-    const auto record = [&](bool opened, PlayerState::Flag& done) {
-        if (opened) {
-            done = true;
-            game_.gameData.saveState(state);
-        }
+    const auto record = [this](bool opened, PlayerState::Flag PlayerState::*done) {
+        if (opened) game_.records.update([done](PlayerState& state) { state.*done = true; });
         return opened;
     };
     const AppLinks& app = game_.services.appDelegate;
     Facebook& facebook = game_.services.facebook;
     switch (id) {
-        case REWARD_ID_RATE_APP: return record(app.openRateAppPage(), state.didRateApp);
+        case REWARD_ID_RATE_APP: return record(app.openRateAppPage(), &PlayerState::didRateApp);
         case REWARD_ID_FOLLOW_TWITTER:
-            return record(app.openUrl(app.settings.twitterUrl), state.didFollowTwitter);
-        case REWARD_ID_LIKE_ZORBELT: return record(facebook.openZorbeltFanPage(), state.didLikeZorbelt);
-        case REWARD_ID_LIKE_APP: return record(facebook.openFanPage(), state.didLikeApp);
+            return record(app.openUrl(app.settings.twitterUrl), &PlayerState::didFollowTwitter);
+        case REWARD_ID_LIKE_ZORBELT:
+            return record(facebook.openZorbeltFanPage(), &PlayerState::didLikeZorbelt);
+        case REWARD_ID_LIKE_APP: return record(facebook.openFanPage(), &PlayerState::didLikeApp);
         case REWARD_ID_CONNECT_FB: share(facebook); break;
     }
     return true;

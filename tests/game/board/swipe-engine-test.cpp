@@ -61,7 +61,7 @@ struct Bench : support::TestKit, BoardDelegate {
     int getMaxLockCoverPieces() const override { return coverCap; }
     int getMaxFrozenPieces() const override { return coverCap; }
     std::optional<int> drawWeightedPieceValue() override { return newColor; }
-    bool isInScorePanicMode() const override { return false; }
+    CueSet cueSet() const override { return CueSet::GEMS; }
     bool checkTutRequireCount(int /*count*/) const override { return true; }
     void boardPrepared() override {}
     void boardFilled() override { reports.emplace_back("filled"); }

@@ -121,12 +121,12 @@ TEST_F(PlayScreen, TwoFreezesShareOneIceAndZenModeThawsIt) {
 TEST_F(PlayScreen, BannersAndGlowsClearThemselvesAway) {
     resume(levelOf(GAME_MODE_ARCADE));
     const std::size_t atRest = hudProps().size();
-    Banners& banners = game().gameBoard.banners();
+    Banners& banners = *game().gameBoard.banners();
     banners.showLevelUpMessage();
     banners.showPerfectEffect();
     banners.showNoMovesText();
     banners.showNoMovesText();
-    game().gameBoard.companions().glowPiece(BOMB_PIECE_VALUE);
+    game().gameBoard.companions()->glowPiece(BOMB_PIECE_VALUE);
 
     EXPECT_NEAR(secondsUntil([&] { return sprites("perfect-").empty(); }), 1.5, 0.02);
     EXPECT_NEAR(secondsUntil([&] { return !shows("LEVEL UP!"); }), 2.5, 0.02);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/rules/board-touches.hpp"
+
+namespace game {
+
+/// The flow of a game, for the swipe engine: the board of a new or a continued game, each level's fill and
+/// start, the scoring and refill after each destruction, the shuffle of a board without a move, the
+/// level-up and the time-out. Its pauses run on one-shot timers, and it tells the level manager where the
+/// game has got to.
+class LevelFlow {
+public:
+    struct Needs {
+        const Stage& stage;
+        CoreSwipe& core;
+        LevelManager& levelManager;
+        PointsManager& pointsManager;
+        Records& records;
+        GameControl& control;
+        TutorialHost& tutorial;
+        BoardTouches& touches;
+    };
+
+    explicit LevelFlow(const Needs& needs);
+
+    void newGame(int firstLevel = 1);
+    void loadGame(const SavedGame& savedGame);
+    /// Cancels whatever the flow had pending.
+    void endGame();
+    BoardData getSaveBoardData() const;
+    int getPiecesGroup() const { return piecesGroup_; }
+
+    // The steps, in the order of a level.
+    void boardPrepared();
+    void boardFilled();
+    void piecesDestroyed(const Destruction& destruction);
+    void noVailableMoves();
+    void prepareLevelUp();
+    void doLevelUp();
+    void notifyLevelUp();
+    void timerElapsed();
+
+private:
+    void setUpBoardForGame();
+    /// The art group of the board that follows `levelBefore`.
+    void calcPiecesGroup(int levelBefore);
+    /// The level number has moved on; its board comes a while later, with `newLevel`.
+    void awaitBoard();
+    void newLevel();
+    void beginPlay();
+    /// Replaces the pending step of the flow: plates, fill, refill or clear.
+    void nextInFlow(double seconds, engine::Callback step);
+
+    const Stage& stage_;
+    CoreSwipe& core_;
+    LevelManager& levelManager_;
+    PointsManager& pointsManager_;
+    Records& records_;
+    GameControl& control_;
+    TutorialHost& tutorial_;
+    BoardTouches& touches_;
+    int piecesGroup_ = 1;
+    bool isLoadingGame_ = false;
+    bool isAwaitingBoard_ = false;
+    engine::ActionHandle timerId_;
+    engine::ActionHandle levelStartTimer_;
+    engine::Scope scope_;  ///< Ends with the game.
+};
+
+}  // namespace game
