@@ -71,7 +71,7 @@ private:
     }
 
     static void checkPieces(const game::Board& board) {
-        for (const game::Cell& cell : board.cells) {
+        for (const game::Cell& cell : board.cells()) {
             expect(cell.piece() && cell.piece()->value == cell.value(), "a cell shows another piece");
             if (cell.isSelecting()) continue;  // it shakes
             const Vec2 off = cell.piece()->getPosition() - cell.pos;

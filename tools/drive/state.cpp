@@ -93,7 +93,7 @@ std::optional<GameState> Inspector::game() const {
     const qv::Scene* scene = sceneManager.findSceneByName(game::GAME_SCENE);
     const game::Game& game = device_.application.game;
     const game::Board& board = game.swipeEngine.board();
-    if (!scene || !board.layer) return std::nullopt;
+    if (!scene || !board.layer()) return std::nullopt;
 
     const bool takesTouches = scene == sceneManager.getCurrentScene() && !game.gameHandler.isEnginePaused();
     const game::Tut* tutorial = game.swipeEngine.tutHandler();
@@ -105,8 +105,8 @@ std::optional<GameState> Inspector::game() const {
                     .engineState = board.state(),
                     .boardReady = takesTouches && board.isBoardReady(true),
                     .tutorialStep = tutorial && tutorial->isShowing() ? tutorial->step : 0};
-    const engine::Affine drawn = toScreen_ * board.layer->worldToScreen();
-    for (const game::Cell& cell : board.cells) {
+    const engine::Affine drawn = toScreen_ * board.layer()->worldToScreen();
+    for (const game::Cell& cell : board.cells()) {
         state.board[cell.index] = {cell.value(), cell.isContainLockedPiece(), cell.isContainFrozenPiece(),
                                    cell.isContainTile(), drawn(cell.pos)};
     }

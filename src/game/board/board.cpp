@@ -5,14 +5,14 @@
 namespace game {
 
 Board::Board(const Stage& onStage, BoardDelegate& game)
-    : stage(onStage), delegate(game), geometry(onStage.zbt), scope(onStage.engine.actions) {
-    cells.reserve(BOARD_CELLS);
-    for (const Index index : ALL_INDEXES) cells.emplace_back(*this, index);
+    : stage(onStage), delegate(game), geometry(onStage.zbt), scope_(onStage.engine.actions) {
+    cells_.reserve(BOARD_CELLS);
+    for (const Index index : ALL_INDEXES) cells_.emplace_back(*this, index);
 }
 
 Arrangement Board::arrangement() const {
     Arrangement seen;
-    for (const Cell& cell : cells) seen[cell.index] = {cell.value(), cell.isContainFrozenPiece()};
+    for (const Cell& cell : cells_) seen[cell.index] = {cell.value(), cell.isContainFrozenPiece()};
     return seen;
 }
 
@@ -26,13 +26,13 @@ void Board::setState(EngineState state) {
 }
 
 bool Board::isBoardReady(bool checkStateEngine) const {
-    return (!checkStateEngine || state_ == ENGINE_STATE_READY) && std::ranges::all_of(cells, &Cell::isReady);
+    return (!checkStateEngine || state_ == ENGINE_STATE_READY) && std::ranges::all_of(cells_, &Cell::isReady);
 }
 
 void Board::settle() {
     // A cell that is not ready means a destruction under way, whose refill will settle in its turn.
     if (!isBoardReady(false)) return;
-    if (std::ranges::any_of(cells, [](const Cell& cell) { return cell.piece()->isGrowing(); })) return;
+    if (std::ranges::any_of(cells_, [](const Cell& cell) { return cell.piece()->isGrowing(); })) return;
     reportPrepared();
     if (state_ == ENGINE_STATE_READY && !checkAvailableMoves(arrangement())) delegate.noVailableMoves();
 }
@@ -60,17 +60,32 @@ void Board::cellWillDestroy(const Cell& cell, bool matched) {
 }
 
 void Board::tileDestroyed() {
-    delegate.updateArcadeTileCounter(--tilesCount);
-    if (tilesCount <= 0) delegate.prepareLevelUp();
+    delegate.updateArcadeTileCounter(--tilesCount_);
+    if (tilesCount_ <= 0) delegate.prepareLevelUp();
+}
+
+void Board::resetCounters() {
+    tilesCount_ = 0;
+    refillCovers_[Piece::LOCK] = 0;
+}
+
+void Board::clearCountersAndAwards() {
+    spawningSpecialPiecesList_.clear();
+    refillCovers_ = {};
+}
+
+void Board::recountTiles() {
+    tilesCount_ = static_cast<int>(std::ranges::count_if(cells_, &Cell::isContainTile));
+    if (allowTiles_) delegate.updateArcadeTileCounter(tilesCount_);
 }
 
 std::shared_ptr<qv::AtlasSprite> Board::addSprite(const SpriteRecipe& recipe, Vec2 pos) {
-    return scope.adopt(createSprite(stage, recipe, *layer, pos));
+    return scope_.adopt(createSprite(stage, recipe, *layer_, pos));
 }
 
 std::shared_ptr<qv::SpriteSheet> Board::addEffect(const EffectRecipe& recipe, Vec2 pos,
                                                   engine::Callback onEnd) {
-    return scope.adopt(createEffect(stage, recipe, *layer, pos, std::move(onEnd)));
+    return scope_.adopt(createEffect(stage, recipe, *layer_, pos, std::move(onEnd)));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/board/board-delegate.hpp"
 #include "game/board/cell.hpp"
 
@@ -15,7 +17,8 @@ enum EngineState {
     ENGINE_STATE_SHUFFLE_BOARD = 6,
 };
 
-/// The cells, and the state that chains, special pieces, the refill and the shuffle share.
+/// The cells, and the state that chains, special pieces, the refill and the shuffle share. Its counters and
+/// its queue of awards change only through its verbs.
 class Board {
 public:
     Board(const Stage& onStage, BoardDelegate& game);
@@ -25,21 +28,26 @@ public:
     const Stage& stage;
     BoardDelegate& delegate;
     const BoardGeometry geometry;
-    qv::Layer* layer = nullptr;  ///< The game scene's; the board is reset before the scene goes.
 
-    bool allowTiles = false;
-    bool allowBlockedTiles = false;
-    bool allowTimerPiece = false;
-    int tilesCount = 0;
-    std::array<int, 2> refillCovers{};  ///< By `Piece::Cover`: those that refills made and are still there.
-    zbt::ZBTList<int> spawningSpecialPiecesList;  ///< Awards that wait for a refill; the last goes first.
-
-    std::vector<Cell> cells;  ///< In the order of `ALL_INDEXES`.
+    /// The game scene's; the board is reset before the scene goes.
+    qv::Layer* layer() const { return layer_; }
+    void setLayer(qv::Layer* layer) { layer_ = layer; }
     /// Every timer and passing effect of the board. A reset ends them all.
-    engine::Scope scope;
+    engine::Scope& scope() { return scope_; }
 
-    Cell& operator[](Index index) { return cells[Grid<int>::offset(index)]; }
-    const Cell& operator[](Index index) const { return cells[Grid<int>::offset(index)]; }
+    // The switches of a game.
+    bool allowTiles() const { return allowTiles_; }
+    bool allowBlockedTiles() const { return allowBlockedTiles_; }
+    bool allowTimerPiece() const { return allowTimerPiece_; }
+    void enableTiles(bool enable) { allowTiles_ = enable; }
+    void enableBlockedTiles(bool enable) { allowBlockedTiles_ = enable; }
+    void enableFreezeTimerPiece(bool enable) { allowTimerPiece_ = enable; }
+
+    /// In the order of `ALL_INDEXES`.
+    std::span<Cell> cells() { return cells_; }
+    std::span<const Cell> cells() const { return cells_; }
+    Cell& operator[](Index index) { return cells_[Grid<int>::offset(index)]; }
+    const Cell& operator[](Index index) const { return cells_[Grid<int>::offset(index)]; }
     Arrangement arrangement() const;
     engine::Random& random() const { return stage.engine.random; }
     int getRandomPieceValue();
@@ -55,7 +63,21 @@ public:
 
     /// Destroys a cell's piece, with the colour report before and the tile count after.
     void hit(Cell& cell, bool matched = false, std::optional<int> effectValue = {});
-    void coverDestroyed(Piece::Cover cover) { refillCovers[cover] = std::max(refillCovers[cover] - 1, 0); }
+
+    // The counters and the awards.
+    /// A fill or a load starts its tiles and its locks from none; ice that refills made stays counted.
+    void resetCounters();
+    /// A new game has no covers and no awards pending.
+    void clearCountersAndAwards();
+    /// Counts the tiles that the cells hold, and shows how many are left.
+    void recountTiles();
+    /// The covers of a kind that refills made and that are still there.
+    int coversMade(Piece::Cover cover) const { return refillCovers_[cover]; }
+    void coverAdded(Piece::Cover cover) { ++refillCovers_[cover]; }
+    void coverDestroyed(Piece::Cover cover) { refillCovers_[cover] = std::max(refillCovers_[cover] - 1, 0); }
+    /// An award waits for a refill; the last one earned is placed first.
+    void queueAward(int value) { spawningSpecialPiecesList_.push(value); }
+    std::optional<int> takeAward() { return spawningSpecialPiecesList_.pop(); }
 
     std::shared_ptr<qv::AtlasSprite> addSprite(const SpriteRecipe& recipe, Vec2 pos);
     std::shared_ptr<qv::SpriteSheet> addEffect(const EffectRecipe& recipe, Vec2 pos,
@@ -65,8 +87,17 @@ private:
     void cellWillDestroy(const Cell& cell, bool matched);
     void tileDestroyed();
 
+    qv::Layer* layer_ = nullptr;
+    bool allowTiles_ = false;
+    bool allowBlockedTiles_ = false;
+    bool allowTimerPiece_ = false;
+    int tilesCount_ = 0;
+    std::array<int, 2> refillCovers_{};  ///< By `Piece::Cover`.
+    zbt::ZBTList<int> spawningSpecialPiecesList_;
+    std::vector<Cell> cells_;
     EngineState state_ = ENGINE_STATE_INIT;
     bool isPreparedReported_ = false;
+    engine::Scope scope_;  ///< Declared last: its timers use the cells.
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void Cell::reset(bool clearTile) {
 }
 
 void Cell::createBg() {
-    if (!bg_) bg_ = board_.addSprite(board_.allowTiles ? sprites::BOARDWALK : sprites::PLAIN_PLATE, pos);
+    if (!bg_) bg_ = board_.addSprite(board_.allowTiles() ? sprites::BOARDWALK : sprites::PLAIN_PLATE, pos);
 }
 
 void Cell::createTile() {
@@ -41,7 +41,7 @@ void Cell::removeBg() {
 
 Piece& Cell::createPiece(Piece::Kind kind) {
     piece_ =
-        std::make_unique<Piece>(board_.stage, *board_.layer, pos, kind, board_.delegate.getPiecesGroup());
+        std::make_unique<Piece>(board_.stage, *board_.layer(), pos, kind, board_.delegate.getPiecesGroup());
     value_ = kind.value;
     return *piece_;
 }
@@ -49,7 +49,7 @@ Piece& Cell::createPiece(Piece::Kind kind) {
 std::unique_ptr<Piece> Cell::takePiece() {
     unShake();
     value_ = 0;
-    isDestroying = false;
+    isDestroying_ = false;
     return std::move(piece_);
 }
 
@@ -62,12 +62,12 @@ void Cell::receivePiece(std::unique_ptr<Piece> piece, float speed, double delay,
 }
 
 bool Cell::destroy(std::optional<int> effectValue) {
-    isDestroying = false;
+    isDestroying_ = false;
     if (isContainLockedPiece()) {
         removeCover(Piece::LOCK, true);
         return false;
     }
-    board_.stage.particleHelper.createPieceDestroyEffect(*board_.layer, piece_->getPosition(),
+    board_.stage.particleHelper.createPieceDestroyEffect(*board_.layer(), piece_->getPosition(),
                                                          effectValue.value_or(value_));
     reset(false);
     if (!std::exchange(hasTile_, false)) return false;
@@ -96,7 +96,7 @@ void Cell::shake() {
 void Cell::shakeStep() {
     const auto jitter = [this] { return static_cast<float>(board_.stage.engine.scenery.range(-2, 2)); };
     piece_->setPosition(pos + Vec2{jitter(), jitter()});
-    shakeId_ = zbt::ZBTTimer::startTimer(board_.scope, 0.05, [this] { shakeStep(); });
+    shakeId_ = zbt::ZBTTimer::startTimer(board_.scope(), 0.05, [this] { shakeStep(); });
 }
 
 void Cell::unShake() {

@@ -19,7 +19,7 @@ public:
     int value() const { return value_; }
     Piece* piece() const { return piece_.get(); }
     bool isEmpty() const { return value_ == 0; }
-    bool isReady() const { return !isEmpty() && !isDestroying; }
+    bool isReady() const { return !isEmpty() && !isDestroying_; }
     bool isBlocked() const { return value_ == BLOCKED_VALUE; }
     bool isContainLockedPiece() const { return piece_ && piece_->wears(Piece::LOCK); }
     bool isContainFrozenPiece() const { return piece_ && piece_->wears(Piece::ICE); }
@@ -27,7 +27,8 @@ public:
     bool isContainTile() const { return hasTile_; }
     bool isSelecting() const { return selectPieceEffect_ != nullptr; }
 
-    bool isDestroying = false;  ///< A special piece has marked it.
+    /// A special piece is about to destroy it: it is not ready until then.
+    void markDestroying() { isDestroying_ = true; }
 
     /// Removes the piece, with its covers' cues, and with `clearTile` the tile too.
     void reset(bool clearTile);
@@ -60,6 +61,7 @@ private:
 
     Board& board_;
     int value_ = 0;
+    bool isDestroying_ = false;
     std::unique_ptr<Piece> piece_;
     std::shared_ptr<qv::AtlasSprite> bg_;
     std::shared_ptr<qv::AtlasSprite> tile_;  ///< Drawn until its fade ends, also once the tile has gone.

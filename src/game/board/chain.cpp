@@ -69,8 +69,8 @@ void Chain::resolve(zbt::ZBTList<Index> chain) {
     board_.delegate.piecesDestroyed(report);
 
     const auto award =
-        awardForChain(length, board_.allowTimerPiece, [this] { return board_.random().percent(); });
-    if (award) board_.spawningSpecialPiecesList.push(*award);
+        awardForChain(length, board_.allowTimerPiece(), [this] { return board_.random().percent(); });
+    if (award) board_.queueAward(*award);
 }
 
 void Chain::releaseFrozenPieceForNeighborOfIndex(Index index) {

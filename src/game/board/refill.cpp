@@ -32,7 +32,7 @@ bool Refill::dropInto(Cell& gap, double delay) {
 }
 
 void Refill::spawnInto(Cell& gap, double delay) {
-    const auto award = board_.spawningSpecialPiecesList.pop();
+    const auto award = board_.takeAward();
     Piece::Kind kind{award ? *award : board_.getRandomPieceValue()};
     if (kind.value == MULTI_DESTROY_PIECE_VALUE) kind.colorValue = board_.random().range(1, MAX_PIECES);
     Piece& piece = gap.createPiece(kind);
@@ -45,9 +45,9 @@ void Refill::spawnInto(Cell& gap, double delay) {
 }
 
 bool Refill::tryCover(Piece& piece, Piece::Cover cover, int cap) {
-    if (board_.refillCovers[cover] >= cap || board_.random().percent() > COVER_PERCENT) return false;
+    if (board_.coversMade(cover) >= cap || board_.random().percent() > COVER_PERCENT) return false;
     piece.addCover(cover);
-    ++board_.refillCovers[cover];
+    board_.coverAdded(cover);
     return true;
 }
 
@@ -63,7 +63,7 @@ void Refill::pieceDropped() {
 /// Refills overlap, and a growing piece can be chained away, so the pieces are asked rather than counted.
 void Refill::pieceSpawned(const Piece& piece) {
     if (isSpecialValue(piece.value)) board_.addEffect(effects::SPECIAL_PIECE_APPEAR, piece.getPosition());
-    if (std::ranges::none_of(board_.cells,
+    if (std::ranges::none_of(board_.cells(),
                              [](const Cell& cell) { return cell.piece() && cell.piece()->isGrowing(); })) {
         board_.delegate.piecesSpawned();
         board_.settle();

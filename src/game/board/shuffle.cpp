@@ -32,7 +32,7 @@ void Shuffle::redrawHopelessBoard() {
         if (isColorValue(occupant.value)) occupant = {1};
     }
     const bool colorsSuffice = canPassShuffleTest(best);
-    for (Cell& cell : board_.cells) {
+    for (Cell& cell : board_.cells()) {
         if (isColorValue(cell.value()) || !colorsSuffice) redraw(cell);
     }
 }

@@ -61,7 +61,7 @@ void SpecialPieces::activateMultiColorPiece(Cell& seeker) {
     board_.hit(seeker, false, MULTI_DESTROY_PIECE_VALUE);
 
     std::vector<Cell*> targets;
-    for (Cell& cell : board_.cells) {
+    for (Cell& cell : board_.cells()) {
         if (cell.isReady() && !cell.isBlocked()) targets.push_back(&cell);
     }
     pendingHits_ =
@@ -84,13 +84,13 @@ void SpecialPieces::activateMultiColorPiece(Cell& seeker) {
 void SpecialPieces::activateMultiDestroyPiece(Cell& blend) {
     board_.stage.swipeAudio.playMatch3MultiDestroySound();
     const int color = blend.piece()->colorValue;
-    const auto count = static_cast<int>(std::ranges::count(board_.cells, color, &Cell::value));
+    const auto count = static_cast<int>(std::ranges::count(board_.cells(), color, &Cell::value));
     const auto finish = [this, &blend, count] {
         board_.hit(blend);
         report(count);
     };
     const auto mark = [this](Cell& cell, engine::Callback onEnd) {
-        cell.isDestroying = true;
+        cell.markDestroying();
         cell.shake();
         board_.addEffect(effects::MARK_PIECE, cell.pos, std::move(onEnd));
     };
@@ -98,7 +98,7 @@ void SpecialPieces::activateMultiDestroyPiece(Cell& blend) {
     mark(blend, {});
     pendingHits_ = count;
     if (count == 0) return finish();
-    for (Cell& cell : board_.cells) {
+    for (Cell& cell : board_.cells()) {
         if (cell.value() != color) continue;
         mark(cell, [this, &cell, finish] {
             cell.unShake();
@@ -121,15 +121,15 @@ void SpecialPieces::activateLineBlaster(Cell& blaster) {
         const Path line = ray(blaster.index, direction);
         targets.insert(targets.end(), line.begin(), line.end());
         const Vec2 end = line.empty() ? blaster.pos : board_[line.back()].pos;
-        board_.scope.adopt(createFireProjectileEffect(board_.stage, *board_.layer, blaster.pos, end));
+        board_.scope().adopt(createFireProjectileEffect(board_.stage, *board_.layer(), blaster.pos, end));
     }
     board_.addEffect(effects::CENTER_FIRE_LASER, blaster.pos);
 
     // The list is destroyed from its end: the column's blaster goes last, the others go first.
     targets.insert(blaster.value() == VERTICAL_BLOWING_PIECE_VALUE ? targets.begin() : targets.end(),
                    blaster.index);
-    for (const Index index : targets) board_[index].isDestroying = true;
-    zbt::ZBTTimer::startTimer(board_.scope, LINE_BLAST_DELAY, [this, targets] {
+    for (const Index index : targets) board_[index].markDestroying();
+    zbt::ZBTTimer::startTimer(board_.scope(), LINE_BLAST_DELAY, [this, targets] {
         for (const Index index : targets | std::views::reverse) board_.hit(board_[index]);
         report(static_cast<int>(targets.size()));
     });
@@ -149,14 +149,14 @@ void SpecialPieces::activateWaveBlaster(Cell& wave, bool toLeft) {
     for (const Path& band : waveBands(wave.index, toLeft)) {
         int k = 0;
         for (const Index index : band) {
-            board_[index].isDestroying = true;
-            zbt::ZBTTimer::startTimer(board_.scope, waveBeat(++k),
+            board_[index].markDestroying();
+            zbt::ZBTTimer::startTimer(board_.scope(), waveBeat(++k),
                                       [this, index] { board_.hit(board_[index]); });
         }
         count += k;
         longestBand = std::max(longestBand, k);
     }
-    zbt::ZBTTimer::startTimer(board_.scope, waveBeat(longestBand) + WAVE_REPORT_DELAY,
+    zbt::ZBTTimer::startTimer(board_.scope(), waveBeat(longestBand) + WAVE_REPORT_DELAY,
                               [this, count] { report(count); });
 }
 

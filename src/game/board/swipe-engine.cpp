@@ -29,40 +29,38 @@ void CoreSwipe::resetBoard() {
     board_.setState(ENGINE_STATE_INIT);
     chain_.deselectPiece(false);
     specialPieces_.reset();
-    board_.scope.clear();
-    for (Cell& cell : board_.cells) {
+    board_.scope().clear();
+    for (Cell& cell : board_.cells()) {
         cell.reset(true);
         cell.removeBg();
     }
-    board_.spawningSpecialPiecesList.clear();
-    board_.refillCovers = {};
+    board_.clearCountersAndAwards();
 }
 
 void CoreSwipe::prepareBoard() {
-    for (Cell& cell : board_.cells) cell.createBg();
+    for (Cell& cell : board_.cells()) cell.createBg();
     board_.delegate.boardPrepared();
 }
 
 void CoreSwipe::beginFill() {
     board_.setState(ENGINE_STATE_SETUP_BOARD);
-    board_.tilesCount = 0;
-    board_.refillCovers[Piece::LOCK] = 0;
+    board_.resetCounters();
 }
 
 /// Replaces whatever the cell holds. A forever-block gets no tile.
 void CoreSwipe::lay(Cell& cell, Piece::Kind kind) {
     cell.reset(true);
     cell.createBg();
-    if (board_.allowTiles && kind.value != BLOCKED_VALUE) cell.createTile();
+    if (board_.allowTiles() && kind.value != BLOCKED_VALUE) cell.createTile();
     cell.createPiece(kind).spawn(0, {});
 }
 
 void CoreSwipe::fillBoard() {
     beginFill();
-    int blockQuota = board_.allowBlockedTiles ? board_.delegate.getMaxBlockedTiles() : 0;
-    for (Cell& cell : board_.cells) {
+    int blockQuota = board_.allowBlockedTiles() ? board_.delegate.getMaxBlockedTiles() : 0;
+    for (Cell& cell : board_.cells()) {
         if (isSpecialValue(cell.value())) {
-            if (board_.allowTiles) cell.createTile();
+            if (board_.allowTiles()) cell.createTile();
             cell.piece()->setPosition(cell.pos);
             cell.piece()->spawn(0, {});
         } else if (blockQuota > 0 && board_.random().percent() <= BLOCK_PERCENT) {
@@ -89,7 +87,7 @@ std::vector<Path> CoreSwipe::fillBoardForTutorial() {
         for (const Index index : chain.path) values[index] = chain.value;
         paths.push_back(chain.path);
     }
-    for (Cell& cell : board_.cells) {
+    for (Cell& cell : board_.cells()) {
         const int preset = values[cell.index];
         lay(cell, {preset != 0 ? preset : drawFiller()});
     }
@@ -99,11 +97,11 @@ std::vector<Path> CoreSwipe::fillBoardForTutorial() {
 
 void CoreSwipe::loadGame(const BoardData& data) {
     beginFill();
-    for (Cell& cell : board_.cells) loadCell(cell, savedCell(data, cell.index));
+    for (Cell& cell : board_.cells()) loadCell(cell, savedCell(data, cell.index));
     // A level saved just as it was won has no tile left, and needs one to be won again.
-    if (board_.allowTiles && std::ranges::none_of(board_.cells, &Cell::isContainTile)) {
-        const auto open = std::ranges::find(board_.cells, false, &Cell::isBlocked);
-        (open == board_.cells.end() ? board_.cells.front() : *open).createTile();
+    if (board_.allowTiles() && std::ranges::none_of(board_.cells(), &Cell::isContainTile)) {
+        const auto open = std::ranges::find(board_.cells(), false, &Cell::isBlocked);
+        (open == board_.cells().end() ? board_.cells().front() : *open).createTile();
     }
     endSetup(LOAD_SECONDS);
 }
@@ -115,7 +113,7 @@ void CoreSwipe::loadCell(Cell& cell, const SavedCell& saved) {
     if (kind.value == MULTI_DESTROY_PIECE_VALUE && kind.colorValue <= 0) {
         kind.colorValue = board_.random().range(1, MAX_PIECES);
     }
-    if (saved.isContainTile && board_.allowTiles && kind.value != BLOCKED_VALUE) cell.createTile();
+    if (saved.isContainTile && board_.allowTiles() && kind.value != BLOCKED_VALUE) cell.createTile();
     Piece& piece = cell.createPiece(kind);
     if (isColorValue(kind.value)) {
         if (saved.isContainLockedPiece) piece.addCover(Piece::LOCK);
@@ -125,9 +123,8 @@ void CoreSwipe::loadCell(Cell& cell, const SavedCell& saved) {
 }
 
 void CoreSwipe::endSetup(double seconds) {
-    board_.tilesCount = static_cast<int>(std::ranges::count_if(board_.cells, &Cell::isContainTile));
-    if (board_.allowTiles) board_.delegate.updateArcadeTileCounter(board_.tilesCount);
-    zbt::ZBTTimer::startTimer(board_.scope, seconds, [this] {
+    board_.recountTiles();
+    zbt::ZBTTimer::startTimer(board_.scope(), seconds, [this] {
         shuffle_.isPartOfSetup = !checkAvailableMoves(board_.arrangement());
         if (shuffle_.isPartOfSetup) return board_.delegate.noVailableMoves();
         board_.setState(ENGINE_STATE_READY);
@@ -137,7 +134,7 @@ void CoreSwipe::endSetup(double seconds) {
 
 BoardData CoreSwipe::getSaveBoardData() const {
     BoardData data{.piecesGroup = board_.delegate.getPiecesGroup()};
-    for (const Cell& cell : board_.cells) {
+    for (const Cell& cell : board_.cells()) {
         // A piece on its way to the cell is saved there, so that a save in a shuffle keeps the board.
         const Piece* piece = cell.piece();
         savedCell(data, cell.index) = {piece ? piece->value : 0, piece ? piece->colorValue : 0,
@@ -155,7 +152,7 @@ void CoreSwipe::clearBoard() {
     };
     clearBoardPiecesCount_ = BOARD_CELLS;
     int delayMs = 0;
-    for (Cell& cell : board_.cells | std::views::reverse) {
+    for (Cell& cell : board_.cells() | std::views::reverse) {
         if (cell.isBlocked()) {
             oneLess();
             continue;

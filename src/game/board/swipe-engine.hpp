@@ -18,10 +18,10 @@ public:
     const zbt::ZBTList<Index>& selectingList() const { return chain_.selectingList(); }
     bool isStateReady() const { return board_.state() == ENGINE_STATE_READY; }
 
-    void setLayer(qv::Layer* layer) { board_.layer = layer; }
-    void enableTiles(bool enable) { board_.allowTiles = enable; }
-    void enableBlockedTiles(bool enable) { board_.allowBlockedTiles = enable; }
-    void enableFreezeTimerPiece(bool enable) { board_.allowTimerPiece = enable; }
+    void setLayer(qv::Layer* layer) { board_.setLayer(layer); }
+    void enableTiles(bool enable) { board_.enableTiles(enable); }
+    void enableBlockedTiles(bool enable) { board_.enableBlockedTiles(enable); }
+    void enableFreezeTimerPiece(bool enable) { board_.enableFreezeTimerPiece(enable); }
 
     /// Empties the board and cancels everything it had pending.
     void resetBoard();

@@ -11,8 +11,8 @@ BoardTouches::BoardTouches(const Stage& stage, CoreSwipe& core, LevelManager& le
 std::optional<Vec2> BoardTouches::pointOnBoard(const engine::TouchEvent& event) const {
     const zbt::ZBT& zbt = stage_.zbt;
     const Board& board = core_.board();
-    const Vec2 inView{zbt::convertTouchPosX(zbt, event.pos.x, board.layer),
-                      zbt::convertTouchPosY(zbt, event.pos.y, board.layer)};
+    const Vec2 inView{zbt::convertTouchPosX(zbt, event.pos.x, board.layer()),
+                      zbt::convertTouchPosY(zbt, event.pos.y, board.layer())};
     const Vec2 point = inView * zbt.worldScale();
     return board.geometry.touchArea().contains(point) ? std::optional(point) : std::nullopt;
 }

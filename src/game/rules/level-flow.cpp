@@ -86,7 +86,7 @@ void LevelFlow::endGame() {
 
 BoardData LevelFlow::getSaveBoardData() const {
     BoardData data = core_.getSaveBoardData();
-    if (isAwaitingBoard_ && core_.board().allowTiles) {
+    if (isAwaitingBoard_ && core_.board().allowTiles()) {
         // Saved without its tiles, the coming level would be continued as all but won.
         for (SavedCell& cell : data.board | std::views::join) cell.isContainTile = true;
     }

@@ -44,7 +44,7 @@ std::optional<int> SwipeEngine::drawWeightedPieceValue() {
 
 void SwipeEngine::pieceColorDestroyed(int value, Vec2 pos, bool matched) {
     // The play screen's layer is not enlarged with the board's.
-    levelManager_.modeRules().pieceColorDestroyed(value, pos * board().layer->getScl(), matched);
+    levelManager_.modeRules().pieceColorDestroyed(value, pos * board().layer()->getScl(), matched);
 }
 
 void SwipeEngine::freezeLevelTimer(int duration) {

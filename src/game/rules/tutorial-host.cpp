@@ -26,7 +26,7 @@ bool TutorialHost::isDue() const {
 
 /// The flags stay set until the tutorial is finished, so that one left through the menu comes back whole.
 void TutorialHost::setUpTutorial() {
-    tutHandler_ = std::make_unique<Tut>(stage_, *core_.board().layer, gameBoard_.controlLayer(),
+    tutHandler_ = std::make_unique<Tut>(stage_, *core_.board().layer(), gameBoard_.controlLayer(),
                                         core_.fillBoardForTutorial());
     if (records_.state.isShowGameplayTut == false) tutHandler_->step = Tut::maxStep - 1;  // the Zen hint
 }

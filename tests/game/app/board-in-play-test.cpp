@@ -22,7 +22,7 @@ const Path YELLOW_CHAIN{{0, 6}, {1, 6}, {2, 6}};
 
 Path selectedCells(Harness& run) {
     Path selected;
-    for (const Cell& cell : run.app().game.swipeEngine.board().cells) {
+    for (const Cell& cell : run.app().game.swipeEngine.board().cells()) {
         if (cell.isSelecting()) selected.push_back(cell.index);
     }
     return selected;

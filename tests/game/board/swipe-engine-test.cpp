@@ -53,7 +53,7 @@ struct Bench : support::TestKit, BoardDelegate {
     }
 
     const Cell& cell(Index index) const { return core.board()[index]; }
-    auto count(auto test) const { return std::ranges::count_if(core.board().cells, test); }
+    auto count(auto test) const { return std::ranges::count_if(core.board().cells(), test); }
     auto times(const std::string& report) const { return std::ranges::count(reports, report); }
 
     int getPiecesGroup() const override { return 1; }
