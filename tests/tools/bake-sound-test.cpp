@@ -123,6 +123,7 @@ TEST(Recipe, FaultsNameTheirFileAndLine) {
         {"throat length=1 pitch=99 vowels=a>z", "f:2: unknown vowel"},
         {"notes length=0.1 plays=harp keys=C4,D4 step=0.2", "f:2: 'D4' starts after"},
         {"effect a loudness=-20", "f:2: 'a' is declared twice"},
+        {"effect b loudness=-20 peak=0", "f:2: '0' is not a number from"},
     };
     for (const Fault& fault : faults)
         expectFault(parseRecipes, "effect a loudness=-20\n" + fault.text, fault.message);
