@@ -179,6 +179,36 @@ TEST(BakedEffects, NoneIsACopyAndVariantsDifferClearly) {
     }
 }
 
+/// A fight attack sounds two effects at once, or one just after the other, as the fighters play them. It is
+/// as loud as a power-up, which sounds alone.
+TEST(BakedEffects, AFightAttackIsAsLoudAsAPowerUp) {
+    const auto burst = [](const Signal& sound) { return burstLoudness(Audio{sound}); };
+    std::vector<double> powerUps;
+    for (const char* name : {"match3-bomb-explode", "match3-multi-destroy", "match3-cross-destroy",
+                             "match3-freezing", "match3-freezing-destroy"}) {
+        powerUps.push_back(burst(readAudio(kAudio / (std::string(name) + ".wav"))[0]));
+    }
+    const struct {
+        const char* first;
+        const char* second;
+        double after;
+    } attacks[]{
+        {"whoosh", "punch-1", 0.05},      {"spinning", "punch-2", 0.2}, {"fire-blast", "punch-3", 0},
+        {"fire-blast", "punch-1", 0},     {"swing", "slash", 0.2},      {"punch-2", "electric-spark", 0.2},
+        {"fire-ball", "fire-blast", 0.2}, {"beam", "beam-impact", 0.4},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(std::string(attack.first) + " and " + attack.second);
+        Signal both = readAudio(kAudio / (std::string(attack.first) + ".wav"))[0];
+        const Signal second = readAudio(kAudio / (std::string(attack.second) + ".wav"))[0];
+        const std::size_t at = toFrames(attack.after);
+        both.resize(std::max(both.size(), at + second.size()));
+        for (std::size_t i = 0; i < second.size(); ++i) both[at + i] += second[i];
+        EXPECT_LT(burst(both), std::ranges::max(powerUps) + 0.5);
+        EXPECT_GT(burst(both), std::ranges::min(powerUps) - 4);
+    }
+}
+
 /// Returns the loop's length.
 std::size_t expectSeamless(const std::string& file) {
     SCOPED_TRACE(file);
