@@ -2,8 +2,12 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/geometry.hpp"
@@ -27,9 +31,40 @@ SoundFile openSound(const std::filesystem::path& path, SF_INFO& info) {
     return file;
 }
 
+/// Of the copies of one sound that start together, so many are heard.
+constexpr std::ptrdiff_t MOST_HEARD_COPIES = 3;
+
+/// Different sounds that start together make one moment. Each is set back a little, so that the moment grows
+/// with every sound but not to their sum: n sounds are each n to the power -TOGETHER, 1.5 dB for two, 3 for
+/// four.
+constexpr float TOGETHER = 0.25f;
+
+/// Where the n-th sound heard of those that start in one step begins, in frames: 0, 7, 17, 24, 34 ms and on.
+/// A few milliseconds apart, their attacks do not land on one sample, and the ear still takes them for one
+/// moment. The gaps are uneven, so that no pitch lines up with all of them.
+constexpr std::int64_t staggered(std::int64_t n) {
+    return (n / 2 * 17 + n % 2 * 7) * Mixer::SAMPLE_RATE / 1000;
+}
+
+/// What becomes of the level of copies still sounding when another copy starts. However many overlap, they
+/// are then together about as loud as one and a third.
+constexpr float CHOKE = 0.5f;
+
+/// What copies of one sound have in common: the file, less a variant number at the end of its name.
+std::string family(const std::filesystem::path& file) {
+    std::string stem = file.stem().string();
+    const std::size_t dash = stem.find_last_of('-');
+    const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (dash != std::string::npos && dash + 1 < stem.size() &&
+        std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dash) + 1, stem.end(), isDigit)) {
+        stem.resize(dash);
+    }
+    return (file.parent_path() / stem).string();
+}
+
 /// Leaves ordinary levels alone and rounds off the peaks of a pile-up instead of cracking.
 float limit(float sample) {
-    constexpr float KNEE = 0.9f;
+    constexpr float KNEE = Mixer::LIMIT_KNEE;
     const float over = std::abs(sample) - KNEE;
     return over <= 0 ? sample : std::copysign(KNEE + (1 - KNEE) * std::tanh(over / (1 - KNEE)), sample);
 }
@@ -38,6 +73,7 @@ float limit(float sample) {
 
 struct Clip {
     std::filesystem::path file;
+    std::string family;
     std::int64_t frames = 0;
     std::size_t channels = 1;
     std::vector<float> samples;  ///< Of a short clip, once it has been heard.
@@ -94,6 +130,8 @@ void Sound::play() {
     if (!isPaused()) {
         stop();
         justStarted_ = true;
+        isUnplaced_ = true;
+        share_ = 1;
     }
     state_ = State::PLAYING;
 }
@@ -105,6 +143,7 @@ void Sound::pause() {
 void Sound::stop() {
     state_ = State::STOPPED;
     frame_ = 0;
+    delayFrames_ = 0;
     reader_.reset();
 }
 
@@ -131,19 +170,23 @@ void Sound::step() {
     }
 }
 
-void Sound::mixInto(std::span<float> stereo, float masterVolume) {
+void Sound::mixInto(std::span<float> stereo, float masterVolume, std::int64_t firstStep) {
     if (state_ != State::PLAYING && state_ != State::RINGING_OUT) return;
-    const float target = volume_ * masterVolume;
+    if (share_ == 0) return;
+    const float target = volume_ * masterVolume * share_;
     if (!reader_) {
         reader_ = std::make_unique<ClipReader>(*clip_);
         heardGain_ = target;
+        delayFrames_ += std::max<std::int64_t>(startStep_ - firstStep, 0) * FRAMES_PER_STEP;
     }
+    const std::int64_t waited = std::min(delayFrames_, static_cast<std::int64_t>(stereo.size() / 2));
+    delayFrames_ -= waited;
     // A volume change is spread over the buffer, or it would click.
     float gain = std::exchange(heardGain_, target);
     const float slope = (target - gain) * 2 / static_cast<float>(stereo.size());
 
     const std::size_t channels = clip_->channels;
-    for (std::size_t out = 0; out + 1 < stereo.size();) {
+    for (auto out = static_cast<std::size_t>(2 * waited); out + 1 < stereo.size();) {
         const std::size_t framesLeft = (stereo.size() - out) / 2;
         auto chunk = reader_->read(framesLeft);
         if (chunk.empty() && looping_) {
@@ -163,7 +206,8 @@ std::shared_ptr<Sound> Mixer::load(const std::filesystem::path& file) {
     if (!clip) {
         SF_INFO info{};
         openSound(file, info);
-        clip = std::make_shared<Clip>(Clip{file, info.frames, static_cast<std::size_t>(info.channels), {}});
+        clip = std::make_shared<Clip>(
+            Clip{file, family(file), info.frames, static_cast<std::size_t>(info.channels), {}});
     }
     return sounds_.emplace_back(std::make_shared<Sound>(clip));
 }
@@ -174,8 +218,47 @@ void Mixer::reportStarts() {
     }
 }
 
+void Mixer::place(std::int64_t step) {
+    std::vector<Sound*> started;
+    for (const auto& sound : sounds_) {
+        if (std::exchange(sound->isUnplaced_, false) && sound->isPlaying()) started.push_back(sound.get());
+    }
+    if (started.empty()) return;
+    const auto familyOf = [](const Sound* sound) -> const std::string& { return sound->clip_->family; };
+    const auto copiesOf = [&](const std::string& family) {
+        return std::ranges::count(started, family, familyOf);
+    };
+
+    // A new copy takes over from those still sounding, as a string struck again damps its last note. The new
+    // ones are given their share below.
+    for (const auto& sound : sounds_) {
+        if (sound->state_ != Sound::State::STOPPED && copiesOf(familyOf(sound.get())) > 0)
+            sound->share_ *= CHOKE;
+    }
+    std::ptrdiff_t families = 0;
+    for (auto it = started.begin(); it != started.end(); ++it) {
+        if (std::ranges::find(started.begin(), it, familyOf(*it), familyOf) == it) ++families;
+    }
+    const float together = std::pow(static_cast<float>(families), -TOGETHER);
+    std::int64_t slot = 0;
+    for (auto it = started.begin(); it != started.end(); ++it) {
+        Sound& sound = **it;
+        const std::string& family = familyOf(&sound);
+        const std::ptrdiff_t heard = std::min(copiesOf(family), MOST_HEARD_COPIES);
+        sound.startStep_ = step;
+        if (std::ranges::count(started.begin(), it, family, familyOf) >= heard) {
+            sound.share_ = 0;
+            continue;
+        }
+        // Copies heard share the level of one.
+        sound.share_ = together / std::sqrt(static_cast<float>(heard));
+        sound.delayFrames_ = staggered(slot++);
+    }
+}
+
 void Mixer::step() {
     reportStarts();
+    place(steps_++);
     for (const auto& sound : sounds_) sound->step();
     std::erase_if(sounds_, [](const auto& sound) {
         const bool isSilent = sound->state_ == Sound::State::STOPPED || sound->isPaused();
@@ -185,9 +268,21 @@ void Mixer::step() {
 
 void Mixer::mix(std::span<float> stereo) {
     if (stereo.empty()) return;
+    // A sound started since the last step is heard with that step. The buffer stands for the steps since the
+    // last call, or for as many of the latest as it holds, and begins with the first of them.
+    place(std::max<std::int64_t>(steps_ - 1, 0));
+    const auto frames = static_cast<std::int64_t>(stereo.size() / 2);
+    const std::int64_t heldSteps = (frames + FRAMES_PER_STEP - 1) / FRAMES_PER_STEP;
+    const std::int64_t firstStep = std::max(mixedSteps_, steps_ - heldSteps);
+    mixedSteps_ = steps_;
+
     std::ranges::fill(stereo, 0.0f);
-    for (const auto& sound : sounds_) sound->mixInto(stereo, masterVolume);
-    for (float& sample : stereo) sample = limit(sample);
+    for (const auto& sound : sounds_) sound->mixInto(stereo, masterVolume, firstStep);
+    loudest_ = 0;
+    for (float& sample : stereo) {
+        loudest_ = std::max(loudest_, std::abs(sample));
+        sample = limit(sample);
+    }
 }
 
 }  // namespace engine

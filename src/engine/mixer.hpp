@@ -44,23 +44,39 @@ private:
     enum class State { STOPPED, PLAYING, PAUSED, RINGING_OUT };
 
     void step();
-    void mixInto(std::span<float> stereo, float masterVolume);
+    /// `firstStep` is the mixer's step that the start of the buffer stands for.
+    void mixInto(std::span<float> stereo, float masterVolume, std::int64_t firstStep);
 
     std::shared_ptr<Clip> clip_;
     State state_ = State::STOPPED;
     bool looping_ = false;
     bool justStarted_ = false;
+    /// Started from its beginning, and not yet placed among the copies that start with it.
+    bool isUnplaced_ = false;
     float volume_ = 1;
     float heardGain_ = 0;
-    std::int64_t frame_ = 0;  ///< By the simulated clock.
+    /// Its part of the level of the sounds that start with it: 1 alone, 0 for a copy that is not heard.
+    float share_ = 1;
+    std::int64_t frame_ = 0;        ///< By the simulated clock.
+    std::int64_t startStep_ = 0;    ///< The mixer's step in which it started.
+    std::int64_t delayFrames_ = 0;  ///< Of silence before it is heard.
     std::unique_ptr<ClipReader> reader_;
     ActionHandle fade_;
 };
 
 /// Plays any number of sounds at once.
+///
+/// Sounds that start in the same step would add up sample for sample, their attacks one loud click. So they
+/// begin a few milliseconds apart, each a little softer. Copies of one sound go further, since a refill lands
+/// a dozen pieces at once: a few stand for all, together about as loud as one copy, and the others play by
+/// the clock, unheard. A copy that starts also damps the copies still sounding. Variants of a sound, named
+/// alike but for a number at the end (`growl-1`, `growl-4`), count as copies. A sound that starts alone is
+/// heard as it is.
 class Mixer {
 public:
     static constexpr int SAMPLE_RATE = 44100;
+    /// Above this the limiter rounds off peaks, which ordinary play does not reach.
+    static constexpr float LIMIT_KNEE = 0.9f;
 
     float masterVolume = 1;
     /// Told of each sound that starts from its beginning, by the next `step` or `reportStarts`.
@@ -72,14 +88,24 @@ public:
     /// Advances the simulated clock of every sound.
     void step();
     void reportStarts();
-    /// Fills a device buffer with the next interleaved stereo samples. Only this decodes anything.
+    /// Fills a device buffer with the next interleaved stereo samples. Only this decodes anything. A sound
+    /// that started in a later step than the first since the last call is heard so many steps into the
+    /// buffer, so that steps mixed together keep their spacing.
     void mix(std::span<float> stereo);
+    /// The loudest sample of the last `mix`, before the limiter.
+    float loudestBeforeLimit() const { return loudest_; }
 
     const std::vector<std::shared_ptr<Sound>>& sounds() const { return sounds_; }
 
 private:
+    /// Gives the sounds that have started since the last call their delay and share, as started in `step`.
+    void place(std::int64_t step);
+
     std::map<std::filesystem::path, std::shared_ptr<Clip>> clips_;
     std::vector<std::shared_ptr<Sound>> sounds_;
+    std::int64_t steps_ = 0;
+    std::int64_t mixedSteps_ = 0;  ///< `steps_` at the last mix.
+    float loudest_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/mixer.hpp"
 
+#include <filesystem>
+
 #include "support/engine-fixture.hpp"
 
 namespace engine {
@@ -9,10 +11,16 @@ using testing::Each;
 using testing::FloatNear;
 
 constexpr std::size_t FRAMES_PER_STEP = Mixer::SAMPLE_RATE / STEPS_PER_SECOND;
+/// What a new player's effects are heard at.
+constexpr float EFFECTS_VOLUME = 0.8f;
+
+constexpr std::size_t framesIn(double milliseconds) {
+    return static_cast<std::size_t>(milliseconds * Mixer::SAMPLE_RATE / 1000);
+}
 
 struct Mixing : support::EngineFixture {
-    /// A mono WAV file that holds one level for half a second.
-    std::shared_ptr<Sound> steady(float level) {
+    /// A mono WAV file that holds one level for half a second, named after the level unless a name is given.
+    std::shared_ptr<Sound> steady(float level, std::string name = "") {
         constexpr int BYTES = Mixer::SAMPLE_RATE;
         std::string wav;
         const auto put = [&](std::string_view tag, std::initializer_list<int> words) {
@@ -23,7 +31,8 @@ struct Mixing : support::EngineFixture {
         put("WAVEfmt ", {16, 0, 1, 1, Mixer::SAMPLE_RATE, 0, 2 * Mixer::SAMPLE_RATE, 1, 2, 16});
         put("data", {BYTES, 0});
         for (int i = 0; i < BYTES / 2; ++i) put("", {static_cast<int>(level * 32768)});
-        auto sound = engine.mixer.load(folder.write(std::to_string(level) + ".wav", wav));
+        if (name.empty()) name = std::to_string(level);
+        auto sound = engine.mixer.load(folder.write(name + ".wav", wav));
         sound->play();
         return sound;
     }
@@ -32,6 +41,36 @@ struct Mixing : support::EngineFixture {
         std::vector<float> stereo(2 * frames, 9.0f);
         engine.mixer.mix(stereo);
         return stereo;
+    }
+
+    struct Heard {
+        float peak = 0;  ///< Before the limiter.
+        double energy = 0;
+    };
+
+    /// Baked effects started at the effects volume, a list of them in each step, as the game plays them: a
+    /// step, then a device buffer. Listens until all have ended.
+    Heard listen(const std::vector<std::vector<std::string>>& steps) {
+        Heard heard;
+        const auto hear = [&] {
+            const auto stereo = mix();
+            heard.peak = std::max(heard.peak, engine.mixer.loudestBeforeLimit());
+            for (const float sample : stereo) heard.energy += sample * sample;
+        };
+        for (const auto& names : steps) {
+            for (const std::string& name : names) {
+                const auto sound = engine.mixer.load(engine.asset("audio") / (name + ".wav"));
+                sound->play();
+                sound->setVolume(EFFECTS_VOLUME);
+            }
+            step();
+            hear();
+        }
+        while (!engine.mixer.sounds().empty()) {
+            step();
+            hear();
+        }
+        return heard;
     }
 };
 
@@ -59,13 +98,104 @@ TEST_F(Mixing, PlayingFollowsSimulatedTimeWithNoDevice) {
 
 TEST_F(Mixing, SoundsAddUpAtTheirVolumesAndAPileUpNeverClips) {
     steady(0.5f)->setVolume(0.5f);
+    step();
     steady(0.25f);
+    step();
     steady(0.125f)->pause();
+    step();
     EXPECT_THAT(mix(), Each(FloatNear(0.5f, 1e-4f)));
-    for (int i = 0; i < 40; ++i) steady(0.75f);
+    EXPECT_NEAR(engine.mixer.loudestBeforeLimit(), 0.5f, 1e-4f);
+    for (int i = 0; i < 20; ++i) {
+        steady(0.7f + 0.01f * static_cast<float>(i));
+        step();
+    }
     EXPECT_THAT(mix(), Each(FloatNear(0.95f, 0.0501f)));
+    EXPECT_GT(engine.mixer.loudestBeforeLimit(), 10);
     mix(Mixer::SAMPLE_RATE / 2);
     EXPECT_THAT(mix(), Each(0));
+}
+
+TEST_F(Mixing, CopiesStartedTogetherAreAFewHeardApartAndAllPlay) {
+    int starts = 0;
+    engine.mixer.onStart = [&](const Sound&) { ++starts; };
+    std::vector<std::shared_ptr<Sound>> copies;
+    for (int i = 0; i < 9; ++i) copies.push_back(steady(0.3f));
+    step();
+    EXPECT_EQ(starts, 9);
+    EXPECT_TRUE(std::ranges::all_of(copies, &Sound::isPlaying));
+
+    // Three are heard, 0, 7 and 17 ms in, each at 1/sqrt(3): together as loud as one.
+    const auto heard = mix(framesIn(30));
+    const float share = 0.3f / std::sqrt(3.0f);
+    for (const auto& [ms, level] : {std::pair{3.0, share}, {10.0, 2 * share}, {25.0, 3 * share}}) {
+        EXPECT_NEAR(heard[2 * framesIn(ms)], level, 1e-3) << ms << " ms";
+    }
+    EXPECT_EQ(stepsUntil([&] { return !copies.back()->isPlaying(); }), 29);
+}
+
+TEST_F(Mixing, DifferentSoundsStartedTogetherAreStaggeredAndSetBackALittle) {
+    steady(0.4f, "rattle");
+    steady(0.4f, "hum");
+    step();
+    const auto heard = mix(framesIn(10));
+    const float each = 0.4f / std::pow(2.0f, 0.25f);
+    EXPECT_NEAR(heard[2 * framesIn(3)], each, 1e-3);
+    EXPECT_NEAR(heard[2 * framesIn(8)], 2 * each, 1e-3);
+}
+
+TEST_F(Mixing, ACopyThatStartsDampsThoseStillSoundingAndVariantsAreCopies) {
+    steady(0.4f, "beep-1");
+    step();
+    steady(0.2f, "hum");
+    step();
+    steady(0.4f, "beep-12");
+    step();
+    EXPECT_THAT(mix(), Each(FloatNear(0.2f + 0.2f + 0.4f, 1e-3f)));
+}
+
+TEST_F(Mixing, StepsMixedTogetherKeepTheirSpacing) {
+    steady(0.5f);
+    step();
+    steady(0.25f);
+    step();
+    const auto heard = mix(2 * FRAMES_PER_STEP);
+    EXPECT_NEAR(heard[2 * FRAMES_PER_STEP - 2], 0.5f, 1e-3);
+    EXPECT_NEAR(heard[2 * FRAMES_PER_STEP], 0.75f, 1e-3);
+}
+
+/// Every baked effect: a burst of nine copies in one step, against one copy.
+TEST_F(Mixing, CopiesOfAnEffectStartedTogetherAreAboutAsLoudAsOne) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine.asset("audio"))) {
+        if (entry.path().extension() != ".wav") continue;
+        const std::string name = entry.path().stem();
+        SCOPED_TRACE(name);
+        const Heard one = listen({{name}});
+        const Heard burst = listen({std::vector(9, name)});
+        EXPECT_LT(burst.peak, Mixer::LIMIT_KNEE);
+        EXPECT_LT(burst.peak, 1.5f * one.peak);
+        EXPECT_GT(burst.energy, 0.4 * one.energy) << "a burst is still heard";
+        EXPECT_LT(burst.energy, 2 * one.energy);
+    }
+}
+
+TEST_F(Mixing, MomentsOfPlayStayBelowTheLimiter) {
+    using Steps = std::vector<std::vector<std::string>>;
+    const std::vector<std::string> refill(9, "piece-drop-fruit");
+    const struct {
+        const char* name;
+        Steps steps;
+    } moments[]{
+        {"a refill, 15 pieces in two steps", {refill, std::vector(6, refill[0])}},
+        {"a fire attack with the first punch", {{"piece-destroy", "fire-blast", "punch-1"}}},
+        {"a fire attack with the second punch", {{"piece-destroy", "fire-blast", "punch-2"}}},
+        {"a fire attack with the third punch", {{"piece-destroy", "fire-blast", "punch-3"}}},
+        {"a bomb that sets off four more",
+         {{"piece-destroy", "match3-bomb-explode", "match3-cross-destroy", "match3-cross-destroy",
+           "match3-multi-destroy", "match3-multi-destroy"}}},
+    };
+    for (const auto& moment : moments) {
+        EXPECT_LT(listen(moment.steps).peak, Mixer::LIMIT_KNEE) << moment.name;
+    }
 }
 
 TEST_F(Mixing, AFadeIsHeardAsOneSmoothSlope) {

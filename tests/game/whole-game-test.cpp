@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "drive/canvas.hpp"
@@ -56,6 +57,30 @@ TEST_P(Monkey, BreaksNothingInAQuarterOfAnHour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(1, 11), testing::PrintToStringParamName());
+
+/// A refill lands many pieces at once, and in this mode each landing plays its own sound. Mixed as a device
+/// would hear it, play stays below full scale, where the limiter's soft knee takes off less than 0.2 dB.
+TEST(Mixed, PlayInRorodEdoviWithItsRefillsStaysBelowFullScale) {
+    Harness run;
+    Player player(run);
+    run.waitForMenu();
+    player.start(game::GAME_MODE_SCORE_PANIC);
+    std::vector<float> stereo(2 * engine::Mixer::SAMPLE_RATE / engine::STEPS_PER_SECOND);
+    int refills = 0;
+    float loudest = 0;
+    std::string when;
+    run.afterStep = [&] {
+        const auto sounds = run.takeSounds();
+        if (std::ranges::count(sounds, "piece-drop-fruit.wav") >= 5) ++refills;
+        run.engine().mixer.mix(stereo);
+        if (run.engine().mixer.loudestBeforeLimit() <= loudest) return;
+        loudest = run.engine().mixer.loudestBeforeLimit();
+        when = std::to_string(run.engine().time()) + " s";
+    };
+    (void)player.playUntil([] { return false; }, 120);
+    EXPECT_GT(refills, 20);
+    EXPECT_LT(loudest, 1) << "at " << when << "\n" << replayOf(run);
+}
 
 /// Two levels of the fight, which has every kind of effect, with a restart between them.
 void playTheFight(Harness& run) {

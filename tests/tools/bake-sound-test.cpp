@@ -124,6 +124,7 @@ TEST(Recipe, FaultsNameTheirFileAndLine) {
         {"throat length=1 pitch=99 vowels=a>z", "f:2: unknown vowel"},
         {"notes length=0.1 plays=harp keys=C4,D4 step=0.2", "f:2: 'D4' starts after"},
         {"effect a loudness=-20", "f:2: 'a' is declared twice"},
+        {"effect b loudness=-20 peak=0", "f:2: '0' is not a number from"},
     };
     for (const Fault& fault : faults)
         expectFault(parseRecipes, "effect a loudness=-20\n" + fault.text, fault.message);
@@ -202,6 +203,36 @@ TEST(BakedEffects, NoneIsACopyAndVariantsDifferClearly) {
         Words variants = kEffects;
         std::erase_if(variants, [&](const std::string& name) { return !name.starts_with(family); });
         expectAllDiffer(variants, ".wav", 0.88);
+    }
+}
+
+/// A fight attack sounds two effects at once, or one just after the other, as the fighters play them. It is
+/// as loud as a power-up, which sounds alone.
+TEST(BakedEffects, AFightAttackIsAsLoudAsAPowerUp) {
+    const auto burst = [](const Signal& sound) { return burstLoudness(Audio{sound}); };
+    std::vector<double> powerUps;
+    for (const char* name : {"match3-bomb-explode", "match3-multi-destroy", "match3-cross-destroy",
+                             "match3-freezing", "match3-freezing-destroy"}) {
+        powerUps.push_back(burst(readAudio(kAudio / (std::string(name) + ".wav"))[0]));
+    }
+    const struct {
+        const char* first;
+        const char* second;
+        double after;
+    } attacks[]{
+        {"whoosh", "punch-1", 0.05},      {"spinning", "punch-2", 0.2}, {"fire-blast", "punch-3", 0},
+        {"fire-blast", "punch-1", 0},     {"swing", "slash", 0.2},      {"punch-2", "electric-spark", 0.2},
+        {"fire-ball", "fire-blast", 0.2}, {"beam", "beam-impact", 0.4},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(std::string(attack.first) + " and " + attack.second);
+        Signal both = readAudio(kAudio / (std::string(attack.first) + ".wav"))[0];
+        const Signal second = readAudio(kAudio / (std::string(attack.second) + ".wav"))[0];
+        const std::size_t at = toFrames(attack.after);
+        both.resize(std::max(both.size(), at + second.size()));
+        for (std::size_t i = 0; i < second.size(); ++i) both[at + i] += second[i];
+        EXPECT_LT(burst(both), std::ranges::max(powerUps) + 0.5);
+        EXPECT_GT(burst(both), std::ranges::min(powerUps) - 4);
     }
 }
 

@@ -98,7 +98,7 @@ Audio renderEffect(const Recipe& recipe, const std::filesystem::path& soundFont)
     // Limiting takes a little loudness away, which the second pass puts back.
     for (int pass = 0; pass < 2; ++pass) {
         scale(audio, fromDecibels(recipe.loudness - burstLoudness(audio)));
-        limit(audio, fromDecibels(-2));
+        limit(audio, fromDecibels(recipe.peak));
     }
     return audio;
 }

@@ -95,6 +95,7 @@ Recipe readHeading(const Line& line) {
     }
     Options options(line, 2);
     recipe.loudness = parseNumber(options.require("loudness"), -50, -6, line.place);
+    recipe.peak = options.number("peak", recipe.peak, -20, -1);
     recipe.reverb = options.number("reverb", 0, 0, 1);
     recipe.room = options.number("room", 0.7, 0.1, 4);
     if (const auto loop = options.take("loop")) recipe.loopSeconds = parseNumber(*loop, 0.1, 10, line.place);

@@ -73,6 +73,7 @@ struct Recipe {
     Place place;
     std::string text;  ///< Without comments or layout: it changes only when the sound does.
     double loudness = 0;
+    double peak = -2;
     double reverb = 0;
     double room = 0;
     std::optional<double> loopSeconds;
