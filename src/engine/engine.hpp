@@ -37,10 +37,10 @@ struct Window {
     Vec2 viewSize;
 };
 
-inline constexpr std::string_view EVENT_ENTER_FRAME = "enterFrame";
+inline constexpr EventType<> EVENT_ENTER_FRAME{"enterFrame"};
 /// Android's activity events, which the host dispatches on the engine.
-inline constexpr std::string_view EVENT_ACTIVITY_START = "activityStart";
-inline constexpr std::string_view EVENT_ACTIVITY_STOP = "activityStop";
+inline constexpr EventType<> EVENT_ACTIVITY_START{"activityStart"};
+inline constexpr EventType<> EVENT_ACTIVITY_STOP{"activityStop"};
 
 /// One simulation and everything it needs. It must outlive every prop and scope made on it.
 class Engine : public EventDispatcher {

@@ -18,18 +18,18 @@ void InputManager::cancelAllTouches() {
 }
 
 void InputManager::key(int code, bool down) {
-    KeyEvent event{{.type = down ? EVENT_KEY_DOWN : EVENT_KEY_UP}, code};
-    dispatchEvent(event);
+    KeyEvent event{{}, code};
+    dispatchEvent(down ? EVENT_KEY_DOWN : EVENT_KEY_UP, event);
 }
 
-void InputManager::send(std::string_view type, int finger, Vec2 pos) {
+void InputManager::send(const EventType<TouchEvent>& type, int finger, Vec2 pos) {
     const auto found = held_.find(finger);
     if (found == held_.end()) return;
     Touch& touch = found->second;
-    TouchEvent event{{.type = type}, finger, touch.tapCount, pos, pos - touch.pos};
+    TouchEvent event{{}, finger, touch.tapCount, pos, pos - touch.pos};
     touch.pos = pos;
-    if (type == EVENT_TOUCH_UP || type == EVENT_TOUCH_CANCEL) held_.erase(found);
-    dispatchEvent(event);
+    if (type.name == EVENT_TOUCH_UP.name || type.name == EVENT_TOUCH_CANCEL.name) held_.erase(found);
+    dispatchEvent(type, event);
 }
 
 }  // namespace engine

@@ -9,15 +9,6 @@
 
 namespace engine {
 
-inline constexpr std::string_view EVENT_TOUCH_DOWN = "touchDown";
-inline constexpr std::string_view EVENT_TOUCH_UP = "touchUp";
-inline constexpr std::string_view EVENT_TOUCH_MOVE = "touchMove";
-inline constexpr std::string_view EVENT_TOUCH_CANCEL = "touchCancel";
-inline constexpr std::string_view EVENT_KEY_DOWN = "keyDown";
-inline constexpr std::string_view EVENT_KEY_UP = "keyUp";
-inline constexpr std::array TOUCH_EVENTS{EVENT_TOUCH_DOWN, EVENT_TOUCH_UP, EVENT_TOUCH_MOVE,
-                                         EVENT_TOUCH_CANCEL};
-
 struct TouchEvent : Event {
     int idx = 0;       ///< The finger.
     int tapCount = 1;  ///< Quick taps at one place, this one included.
@@ -28,6 +19,15 @@ struct TouchEvent : Event {
 struct KeyEvent : Event {
     int key = 0;
 };
+
+inline constexpr EventType<TouchEvent> EVENT_TOUCH_DOWN{"touchDown"};
+inline constexpr EventType<TouchEvent> EVENT_TOUCH_UP{"touchUp"};
+inline constexpr EventType<TouchEvent> EVENT_TOUCH_MOVE{"touchMove"};
+inline constexpr EventType<TouchEvent> EVENT_TOUCH_CANCEL{"touchCancel"};
+inline constexpr EventType<KeyEvent> EVENT_KEY_DOWN{"keyDown"};
+inline constexpr EventType<KeyEvent> EVENT_KEY_UP{"keyUp"};
+inline constexpr std::array TOUCH_EVENTS{EVENT_TOUCH_DOWN, EVENT_TOUCH_UP, EVENT_TOUCH_MOVE,
+                                         EVENT_TOUCH_CANCEL};
 
 /// Turns the host's raw input into `TouchEvent`s and `KeyEvent`s. Moves and lifts of a finger that is
 /// not down are dropped.
@@ -53,7 +53,7 @@ private:
         double time = 0;
     };
 
-    void send(std::string_view type, int finger, Vec2 pos);
+    void send(const EventType<TouchEvent>& type, int finger, Vec2 pos);
 
     const double& now_;
     std::map<int, Touch> held_;

@@ -7,41 +7,65 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr EventType<> E{"e"};
+constexpr EventType<> OTHER{"other"};
+
 TEST(Events, ListenersRunByPriorityAndAStopEndsOneDispatchOnly) {
     EventDispatcher dispatcher;
     std::string order;
-    dispatcher.addEventListener("e", [&](Event&) { order += 'b'; });
-    dispatcher.addEventListener("e", [&](Event&) { order += 'c'; });
-    dispatcher.addEventListener("other", [&](Event&) { order += 'x'; });
-    Subscription stopper = dispatcher.subscribe("e", std::mem_fn(&Event::stop), 2);
+    dispatcher.addEventListener(E, [&](Event&) { order += 'b'; });
+    dispatcher.addEventListener(E, [&](Event&) { order += 'c'; });
+    dispatcher.addEventListener(OTHER, [&](Event&) { order += 'x'; });
+    Subscription stopper = dispatcher.subscribe(E, std::mem_fn(&Event::stop), 2);
     dispatcher.addEventListener(
-        "e", [&](Event&) { order += 'a'; }, 1);
+        E, [&](Event&) { order += 'a'; }, 1);
 
-    Event event{.type = "e"};
-    dispatcher.dispatchEvent(event);
+    Event event;
+    dispatcher.dispatchEvent(E, event);
     stopper.reset();
-    dispatcher.dispatchEvent(event);
+    dispatcher.dispatchEvent(E, event);
     EXPECT_EQ(order, "aabc");
+}
+
+TEST(Events, AKindIsItsNameAndTheClassOfItsEvents) {
+    struct Tap : Event {
+        int finger = 0;
+    };
+    static constexpr EventType<Tap> TAP{"e"};
+    EventDispatcher dispatcher;
+    std::vector<int> fingers;
+    int plain = 0;
+    dispatcher.addEventListener(TAP, [&](Tap& tap) { fingers.push_back(tap.finger); });
+    dispatcher.addEventListener(E, [&](Event&) { ++plain; });
+
+    Tap tap{.finger = 3};
+    dispatcher.dispatchEvent(TAP, tap);
+    dispatcher.dispatchEvent(E);
+    dispatcher.dispatchEvent(tap);  // passed on under the name it came with
+    EXPECT_THAT(fingers, ElementsAre(3, 3)) << "a plain event of the same name is not a tap";
+    EXPECT_EQ(plain, 1);
+    EXPECT_TRUE(dispatcher.hasEventListener(TAP));
+    EXPECT_FALSE(dispatcher.hasEventListener(OTHER));
 }
 
 TEST(Events, AListenerMayAddOrRemoveListenersOrDestroyTheDispatcher) {
     auto dispatcher = std::make_unique<EventDispatcher>();
     Subscription removed;
-    dispatcher->addEventListener("e", [&](Event&) {
+    dispatcher->addEventListener(E, [&](Event&) {
         removed.reset();
-        dispatcher->addEventListener("e", [](Event&) { FAIL() << "added during the dispatch"; });
+        dispatcher->addEventListener(E, [](Event&) { FAIL() << "added during the dispatch"; });
     });
-    removed = dispatcher->subscribe("e", [](Event&) { FAIL() << "removed"; });
-    dispatcher->addEventListener("e", [&](Event&) { dispatcher.reset(); });
-    dispatcher->addEventListener("e", [](Event&) { FAIL() << "gone with its dispatcher"; });
-    dispatcher->dispatchEvent("e");
+    removed = dispatcher->subscribe(E, [](Event&) { FAIL() << "removed"; });
+    dispatcher->addEventListener(E, [&](Event&) { dispatcher.reset(); });
+    dispatcher->addEventListener(E, [](Event&) { FAIL() << "gone with its dispatcher"; });
+    dispatcher->dispatchEvent(E);
     EXPECT_FALSE(dispatcher);
 }
 
 struct Input : support::EngineFixture {
     Input() {
-        for (const auto type : TOUCH_EVENTS) {
-            engine.input.addEventListener<TouchEvent>(type, [this](auto& event) { heard.push_back(event); });
+        for (const auto& type : TOUCH_EVENTS) {
+            engine.input.addEventListener(type, [this](auto& event) { heard.push_back(event); });
         }
     }
 

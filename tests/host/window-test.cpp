@@ -12,8 +12,8 @@ using testing::ElementsAre;
 struct DrawnWindow : testing::Test {
     DrawnWindow() {
         SDL_SetWindowSize(window.get(), 400, 400);
-        for (const std::string_view type : engine::TOUCH_EVENTS) {
-            run.engine().input.addEventListener<engine::TouchEvent>(type, [this](const auto& touch) {
+        for (const auto& type : engine::TOUCH_EVENTS) {
+            run.engine().input.addEventListener(type, [this](const auto& touch) {
                 const auto [x, y] = host::sdl::rounded(touch.pos / 10);
                 touches.push_back(std::string(touch.type) + " " + std::to_string(touch.idx) + " at " +
                                   std::to_string(x * 10) + "," + std::to_string(y * 10));

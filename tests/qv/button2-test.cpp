@@ -11,7 +11,7 @@ struct Button : support::KitFixture {
     Button() : KitFixture(support::RETINA_TABLET) {
         kit.buttonSound = [this] { story += "sound "; };
         button->addEventListener(Button2::EVENT_CANCEL, [this](auto&) { story += "cancel "; });
-        for (const auto type : engine::TOUCH_EVENTS) {
+        for (const auto& type : TOUCH_EVENTS) {
             layer->addEventListener(type, [this](auto&) { ++unconsumed; });
         }
     }

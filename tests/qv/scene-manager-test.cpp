@@ -98,9 +98,8 @@ TEST_F(Scenes, OnlyTheCurrentOneHearsInputAndSensitiveTouchHearsWhatWasStopped) 
     };
     EXPECT_EQ(everything(), "b.touch b.key b.frame ");
     Scene& current = *scenes.getCurrentScene();
-    for (const auto type : {engine::EVENT_TOUCH_DOWN, engine::EVENT_KEY_DOWN}) {
-        current.addEventListener(type, std::mem_fn(&engine::Event::stop));
-    }
+    current.addEventListener(engine::EVENT_TOUCH_DOWN, std::mem_fn(&engine::Event::stop));
+    current.addEventListener(engine::EVENT_KEY_DOWN, std::mem_fn(&engine::Event::stop));
     EXPECT_EQ(everything(), "b.frame ");
     current.enableSensitiveTouch(true);
     EXPECT_EQ(everything(), "b.touch b.frame ");

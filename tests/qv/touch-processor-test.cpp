@@ -18,7 +18,7 @@ TEST(LayerMapping, EveryViewShowsItsWorldEdgeToEdgeAndTouchesAgree) {
         const auto layer = test.newLayer(true);
         layer->setViewSize({1, 1});
         Vec2 touched;
-        layer->addEventListener<TouchEvent>(engine::EVENT_TOUCH_DOWN, [&](auto& e) { touched = e.pos; });
+        layer->addEventListener(EVENT_TOUCH_DOWN, [&](auto& e) { touched = e.pos; });
         test.engine.input.touchDown(0, test.engine.window.screenSize);
         EXPECT_THAT(touched, IsAt(world.x / 2, world.y / 2));
 
@@ -37,8 +37,8 @@ struct Touch : support::KitFixture {
     }
 
     void listen(DisplayObject& object, const std::string& name) {
-        for (const auto type : engine::TOUCH_EVENTS) {
-            object.addEventListener<TouchEvent>(type, [this, name](TouchEvent& event) {
+        for (const auto& type : TOUCH_EVENTS) {
+            object.addEventListener(type, [this, name](TouchEvent& event) {
                 story += name + ' ';
                 if (name == "layer") last = event;
                 if (name == stopper) event.stop();
@@ -111,7 +111,7 @@ TEST_F(Touch, FingersAreCountedAndNeverBelowZero) {
 
 TEST_F(Touch, AListenerMayDisposeTheLayerThatIsCallingIt) {
     const std::weak_ptr watched = layer;
-    square("a", {})->addEventListener(engine::EVENT_TOUCH_UP, [&](auto&) {
+    square("a", {})->addEventListener(EVENT_TOUCH_UP, [&](auto&) {
         last = {};
         group.reset();
         std::exchange(layer, nullptr)->dispose();

@@ -30,11 +30,9 @@ public:
         knob_ = &addPart("Music-Slider.png", BAR_SCALE,
                          travel_.clamp(travel_.min + Vec2{static_cast<float>(value) * width, 0}));
 
-        using qv::TouchEvent;
-        bar.addEventListener<TouchEvent>(engine::EVENT_TOUCH_DOWN,
-                                         [this](auto& event) { moveKnob(event.pos); });
-        knob_->addEventListener(engine::EVENT_TOUCH_DOWN, [this](auto&) { isTouching_ = true; });
-        knob_->addEventListener<TouchEvent>(engine::EVENT_TOUCH_MOVE, [this](auto& event) { drag(event); });
+        bar.addEventListener(qv::EVENT_TOUCH_DOWN, [this](auto& event) { moveKnob(event.pos); });
+        knob_->addEventListener(qv::EVENT_TOUCH_DOWN, [this](auto&) { isTouching_ = true; });
+        knob_->addEventListener(qv::EVENT_TOUCH_MOVE, [this](auto& event) { drag(event); });
     }
 
 private:

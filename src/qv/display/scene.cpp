@@ -24,7 +24,7 @@ Scene::Scene(Kit& kit) : Group(kit) {
     Group::setSize(kit.engine.window.screenSize);
 }
 
-void Scene::notify(void (SceneHandler::*hook)(), std::string_view type) {
+void Scene::notify(void (SceneHandler::*hook)(), const engine::EventType<>& type) {
     if (isDestroyed_) return;  // an earlier hook may have closed the scene
     ((*sceneHandler).*hook)();
     dispatchEvent(type);
@@ -34,8 +34,8 @@ void Scene::onCreate(const OpenParams& params) {
     setScl({0, 0});
     sceneHandler->onCreate(params);
     setScl({1, 1});
-    CreateEvent event{{.type = EVENT_CREATE}, params};
-    dispatchEvent(event);
+    CreateEvent event{{}, params};
+    dispatchEvent(EVENT_CREATE, event);
 }
 
 void Scene::onDestroy() {
@@ -48,8 +48,8 @@ void Scene::onDestroy() {
 void Scene::onKey(engine::KeyEvent event) {
     dispatchEvent(event);
     if (event.stopped || isDestroyed_) return;
-    if (event.type == engine::EVENT_KEY_DOWN) sceneHandler->onKeyDown(event);
-    if (event.type == engine::EVENT_KEY_UP) sceneHandler->onKeyUp(event);
+    if (event.type == engine::EVENT_KEY_DOWN.name) sceneHandler->onKeyDown(event);
+    if (event.type == engine::EVENT_KEY_UP.name) sceneHandler->onKeyUp(event);
 }
 
 void Scene::onTouch(engine::TouchEvent event) {
@@ -57,10 +57,10 @@ void Scene::onTouch(engine::TouchEvent event) {
     dispatchEvent(event);
     event.target = target;
     if ((event.stopped && !sensitiveTouch_) || isDestroyed_) return;
-    if (event.type == engine::EVENT_TOUCH_DOWN) sceneHandler->onTouchDown(event);
-    if (event.type == engine::EVENT_TOUCH_MOVE) sceneHandler->onTouchMove(event);
-    if (event.type == engine::EVENT_TOUCH_UP) sceneHandler->onTouchUp(event);
-    if (event.type == engine::EVENT_TOUCH_CANCEL) sceneHandler->onTouchCancel(event);
+    if (event.type == engine::EVENT_TOUCH_DOWN.name) sceneHandler->onTouchDown(event);
+    if (event.type == engine::EVENT_TOUCH_MOVE.name) sceneHandler->onTouchMove(event);
+    if (event.type == engine::EVENT_TOUCH_UP.name) sceneHandler->onTouchUp(event);
+    if (event.type == engine::EVENT_TOUCH_CANCEL.name) sceneHandler->onTouchCancel(event);
 }
 
 void Scene::setVisible(bool visible) {

@@ -53,17 +53,17 @@ public:
 /// One screen or overlay: a group of layers, bound to its handler and named by its path.
 class Scene : public Group {
 public:
-    static constexpr std::string_view EVENT_ENTER_FRAME = "enterFrame";
-    static constexpr std::string_view EVENT_CREATE = "create";
-    static constexpr std::string_view EVENT_START = "start";
-    static constexpr std::string_view EVENT_RESUME = "resume";
-    static constexpr std::string_view EVENT_PAUSE = "pause";
-    static constexpr std::string_view EVENT_STOP = "stop";
-    static constexpr std::string_view EVENT_DESTROY = "destroy";
-
     struct CreateEvent : engine::Event {
         const OpenParams& data;
     };
+
+    static constexpr engine::EventType<> EVENT_ENTER_FRAME{"enterFrame"};
+    static constexpr engine::EventType<CreateEvent> EVENT_CREATE{"create"};
+    static constexpr engine::EventType<> EVENT_START{"start"};
+    static constexpr engine::EventType<> EVENT_RESUME{"resume"};
+    static constexpr engine::EventType<> EVENT_PAUSE{"pause"};
+    static constexpr engine::EventType<> EVENT_STOP{"stop"};
+    static constexpr engine::EventType<> EVENT_DESTROY{"destroy"};
 
     explicit Scene(Kit& kit);
 
@@ -93,7 +93,7 @@ public:
     void orderToBack();
 
 private:
-    void notify(void (SceneHandler::*hook)(), std::string_view type);
+    void notify(void (SceneHandler::*hook)(), const engine::EventType<>& type);
     void childrenChanged() override;
 
     bool isListed_ = true;

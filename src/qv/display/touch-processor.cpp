@@ -8,8 +8,9 @@ namespace qv {
 void TouchProcessor::setEventSource(engine::EventDispatcher* source) {
     subscriptions_.clear();
     if (!source) return;
-    const auto listen = [&](std::string_view type, void (TouchProcessor::*handler)(engine::TouchEvent&)) {
-        subscriptions_.push_back(source->subscribe<engine::TouchEvent>(type, [this, handler](auto& e) {
+    const auto listen = [&](const engine::EventType<engine::TouchEvent>& type,
+                            void (TouchProcessor::*handler)(engine::TouchEvent&)) {
+        subscriptions_.push_back(source->subscribe(type, [this, handler](auto& e) {
             // A click may close the scene, and with it the layer and this processor.
             const auto layer = touchLayer_.self();
             const auto processor = touchLayer_.touchProcessor_;
@@ -78,7 +79,7 @@ void TouchProcessor::deliver(engine::TouchEvent& e, TouchEvent event, const Chai
     // Each dispatch clears the stop mark, so the last listening object decides: a button in a scroller
     // passes its touch on, a button straight in the layer keeps it.
     for (const auto& object : chain) {
-        if (object->hasEventListener(event.type)) object->dispatchEvent(event);
+        if (object->hasEventListener(event)) object->dispatchEvent(event);
     }
     if (!event.stopped) touchLayer_.dispatchEvent(event);
     if (event.stopped) e.stop();

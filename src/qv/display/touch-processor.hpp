@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct TouchPoint {
 struct TouchEvent : engine::Event, TouchPoint {
     std::vector<TouchPoint> points;  ///< At a touch-down: every finger on the layer.
 };
+
+// A display object's touches, under the names of the scene's, which carry the engine's touch events.
+inline constexpr engine::EventType<TouchEvent> EVENT_TOUCH_DOWN{engine::EVENT_TOUCH_DOWN.name};
+inline constexpr engine::EventType<TouchEvent> EVENT_TOUCH_UP{engine::EVENT_TOUCH_UP.name};
+inline constexpr engine::EventType<TouchEvent> EVENT_TOUCH_MOVE{engine::EVENT_TOUCH_MOVE.name};
+inline constexpr engine::EventType<TouchEvent> EVENT_TOUCH_CANCEL{engine::EVENT_TOUCH_CANCEL.name};
+inline constexpr std::array TOUCH_EVENTS{EVENT_TOUCH_DOWN, EVENT_TOUCH_UP, EVENT_TOUCH_MOVE,
+                                         EVENT_TOUCH_CANCEL};
 
 /// Hands its scene's touches to the prop under the finger, that prop's parents, and then the layer.
 class TouchProcessor {

@@ -32,7 +32,7 @@ std::shared_ptr<Button2> Button2::create(Kit& kit, Params params) {
     return button;
 }
 
-void Button2::listen(engine::Subscription& slot, std::string_view type, engine::Callback listener) {
+void Button2::listen(engine::Subscription& slot, const engine::EventType<>& type, engine::Callback listener) {
     slot = listener ? subscribe(type, [listener = std::move(listener)](auto&) { listener(); }) : nullptr;
 }
 

@@ -12,10 +12,10 @@ class Scroller;
 /// and clicks at the touch-down. An image is any display object with a size.
 class Button2 : public Component {
 public:
-    static constexpr std::string_view EVENT_CLICK = "click";
-    static constexpr std::string_view EVENT_CANCEL = "cancel";
-    static constexpr std::string_view EVENT_BUTTON_DOWN = "buttonDown";
-    static constexpr std::string_view EVENT_BUTTON_UP = "buttonUp";
+    static constexpr engine::EventType<> EVENT_CLICK{"click"};
+    static constexpr engine::EventType<> EVENT_CANCEL{"cancel"};
+    static constexpr engine::EventType<> EVENT_BUTTON_DOWN{"buttonDown"};
+    static constexpr engine::EventType<> EVENT_BUTTON_UP{"buttonUp"};
 
     using Image = std::shared_ptr<DisplayObject>;
 
@@ -99,7 +99,7 @@ private:
 
     bool isHeldBy(int finger) const { return isEnabled() && press_ && press_->finger == finger; }
     void click();
-    void listen(engine::Subscription& slot, std::string_view type, engine::Callback listener);
+    void listen(engine::Subscription& slot, const engine::EventType<>& type, engine::Callback listener);
     void present(const Image& image, bool shown);
     void replace(Image& slot, Image image);
     void restackOverlays(bool keepPriority);

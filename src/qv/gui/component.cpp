@@ -8,11 +8,10 @@ namespace qv {
 void Component::initComponent() {
     touchRect_ = Graphics::create(kit(), getSize());
     addChild(touchRect_);
-    addEventListener<TouchEvent>(engine::EVENT_TOUCH_DOWN, [this](auto& event) { touchDownHandler(event); });
-    addEventListener<TouchEvent>(engine::EVENT_TOUCH_UP, [this](auto& event) { touchUpHandler(event); });
-    addEventListener<TouchEvent>(engine::EVENT_TOUCH_MOVE, [this](auto& event) { touchMoveHandler(event); });
-    addEventListener<TouchEvent>(engine::EVENT_TOUCH_CANCEL,
-                                 [this](auto& event) { touchCancelHandler(event); });
+    addEventListener(EVENT_TOUCH_DOWN, [this](auto& event) { touchDownHandler(event); });
+    addEventListener(EVENT_TOUCH_UP, [this](auto& event) { touchUpHandler(event); });
+    addEventListener(EVENT_TOUCH_MOVE, [this](auto& event) { touchMoveHandler(event); });
+    addEventListener(EVENT_TOUCH_CANCEL, [this](auto& event) { touchCancelHandler(event); });
 }
 
 void Component::setState(State state) {

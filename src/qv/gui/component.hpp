@@ -15,11 +15,11 @@ class Component : public Group {
 public:
     enum State { STATE_NORMAL, STATE_SELECTED, STATE_OVER, STATE_DISABLED };
 
-    static constexpr std::string_view EVENT_RESIZE = "resize";
-    static constexpr std::string_view EVENT_FOCUS_IN = "focusIn";
-    static constexpr std::string_view EVENT_FOCUS_OUT = "focusOut";
-    static constexpr std::string_view EVENT_ENABLED_CHANGED = "enabledChanged";
-    static constexpr std::string_view EVENT_STATE_CHANGED = "stateChanged";
+    static constexpr engine::EventType<> EVENT_RESIZE{"resize"};
+    static constexpr engine::EventType<> EVENT_FOCUS_IN{"focusIn"};
+    static constexpr engine::EventType<> EVENT_FOCUS_OUT{"focusOut"};
+    static constexpr engine::EventType<> EVENT_ENABLED_CHANGED{"enabledChanged"};
+    static constexpr engine::EventType<> EVENT_STATE_CHANGED{"stateChanged"};
 
     using Group::Group;
 

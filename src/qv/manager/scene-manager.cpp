@@ -9,13 +9,13 @@ namespace qv {
 
 SceneManager::SceneManager(Kit& kit)
     : engine_(kit.engine), factory_(std::make_unique<SceneFactory>(kit)), scope_(kit.engine.actions) {
-    for (const std::string_view type : engine::TOUCH_EVENTS) {
-        subscriptions_.push_back(engine_.input.subscribe<engine::TouchEvent>(type, [this](auto& event) {
+    for (const auto& type : engine::TOUCH_EVENTS) {
+        subscriptions_.push_back(engine_.input.subscribe(type, [this](auto& event) {
             if (Scene* scene = listeningScene()) scene->onTouch(event);
         }));
     }
-    for (const std::string_view type : {engine::EVENT_KEY_DOWN, engine::EVENT_KEY_UP}) {
-        subscriptions_.push_back(engine_.input.subscribe<engine::KeyEvent>(type, [this](auto& event) {
+    for (const auto& type : {engine::EVENT_KEY_DOWN, engine::EVENT_KEY_UP}) {
+        subscriptions_.push_back(engine_.input.subscribe(type, [this](auto& event) {
             if (Scene* scene = listeningScene()) scene->onKey(event);
         }));
     }
