@@ -55,7 +55,8 @@ bool AppDelegate::androidBackButtonPressed() {
 
     if (current == scenes.dialog.get()) {
         auto& dialog = dynamic_cast<DialogScene&>(*current->sceneHandler);
-        if (dialog.hasCloseButton()) dialog.onCloseClick(handler.isEnginePaused() ? "pauseGame" : "");
+        if (dialog.hasCloseButton())
+            dialog.onCloseClick(handler.isEnginePaused() ? DialogId::PAUSE_GAME : DialogId::MESSAGE);
     } else if (current == scenes.help.get()) {
         dynamic_cast<HelpScene&>(*current->sceneHandler).onCloseClick();
     } else if (current == scenes.game.get()) {

@@ -25,10 +25,20 @@ struct GameSceneParams {
     GameMode mode = GAME_MODE_ARCADE;
 };
 
+/// The dialogs of the dialog scene.
+enum class DialogId {
+    MESSAGE,  ///< A title and a text; also a dialog that another one opens above itself.
+    OPTIONS,
+    PAUSE_GAME,
+    GAME_OVER,
+    YES_NO,
+    GAME_MODES,
+    NEW_GAME_CONFIRM,
+    CREDITS,
+};
+
 struct DialogParams {
-    /// "options", "pauseGame", "gameOver", "yesNo", "gameModes", "newGameConfirm" or "credits"; anything
-    /// else is a plain message.
-    std::string dialogId;
+    DialogId dialogId = DialogId::MESSAGE;
     std::optional<std::string> title;
     std::string msgTxt;
     bool isSmallBoard = false;
@@ -41,9 +51,16 @@ struct DialogParams {
     bool showCloseButton = false;
 };
 
+/// Where a help page comes from.
+enum class HelpId {
+    GAME_HELP,          ///< The pause dialog's help button.
+    GAME_MODE_DESC,     ///< The mode chooser's information button.
+    GAME_MODE_CONTEXT,  ///< A mode's first board.
+};
+
 struct HelpParams {
-    std::string helpId;                    ///< "gameModeDesc", "gameModeContext" or "".
-    GameMode gameMode = GAME_MODE_ARCADE;  ///< Of a "gameModeDesc" page.
+    HelpId helpId = HelpId::GAME_HELP;
+    GameMode gameMode = GAME_MODE_ARCADE;  ///< Of a `GAME_MODE_DESC` page.
     GameMode mode = GAME_MODE_ARCADE;      ///< Of any other page.
     bool resumeEngine = false;
     engine::Callback onCloseCallback;

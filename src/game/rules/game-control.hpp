@@ -9,7 +9,7 @@ class GameControl {
 public:
     /// Writes the running game to its mode's saved game.
     virtual void saveGame() = 0;
-    virtual void showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
+    virtual void showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
                           engine::Callback onCloseCallback) = 0;
     virtual void openDialog(DialogParams params) = 0;
     /// The time is up: the game-over analytics, and the interstitial a moment later.

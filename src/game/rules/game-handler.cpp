@@ -146,8 +146,8 @@ void GameHandler::pauseEngine() {
 
 void GameHandler::pauseGame() {
     pauseEngine();
-    zbt::newThreadWhenPauseEngine(sceneScope_,
-                                  [this] { openDialog({.dialogId = "pauseGame", .title = "Game Paused"}); });
+    zbt::newThreadWhenPauseEngine(
+        sceneScope_, [this] { openDialog({.dialogId = DialogId::PAUSE_GAME, .title = "Game Paused"}); });
 }
 
 void GameHandler::resumeGame() {
@@ -155,7 +155,7 @@ void GameHandler::resumeGame() {
     zbt::resumeEngine(stage_.engine);
 }
 
-void GameHandler::showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
+void GameHandler::showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
                            engine::Callback onCloseCallback) {
     const HelpParams params{.helpId = helpId,
                             .mode = mode,
@@ -188,7 +188,7 @@ void GameHandler::onClockClick() {
     const bool turnsOn = !levelManager_.isInZenMode();
     pauseEngine();
     openDialog(
-        {.dialogId = "yesNo",
+        {.dialogId = DialogId::YES_NO,
          .title = "Zen Mode",
          .msgTxt = turnsOn ? "Do you want to turn on Zen mode?\n\nThis will allow you to play without being "
                              "timed, it's a more relaxing mode."

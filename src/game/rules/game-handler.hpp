@@ -45,7 +45,7 @@ public:
     bool isEnginePaused() const { return isEnginePaused_; }
     void pauseGame();
     void resumeGame();
-    void showHelp(const std::string& helpId, GameMode mode, bool shouldPauseEngine,
+    void showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
                   engine::Callback onCloseCallback) override;
 
     /// The pause button and the clock. Both act only on a ready board outside the tutorial.

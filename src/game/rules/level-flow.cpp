@@ -117,7 +117,7 @@ void LevelFlow::boardFilled() {
     const GameMode mode = levelManager_.getGameMode();
     if (!records_.state.showedGameContextHelp.contains(mode)) {
         records_.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
-        control_.showHelp("gameModeContext", mode, true, [this] { beginPlay(); });
+        control_.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, [this] { beginPlay(); });
     } else {
         levelStartTimer_ = ZBTTimer::startTimer(scope_, LEVEL_START_DELAY, [this] { beginPlay(); });
         control_.saveGame();

@@ -132,7 +132,7 @@ void LevelManager::boardCleared() {
 
 void LevelManager::processGameOver() {
     stopMusic();
-    control_.openDialog({.dialogId = "gameOver",
+    control_.openDialog({.dialogId = DialogId::GAME_OVER,
                          .title = "Time Up",
                          .msgTxt = "Sorry, you ran out of time!\n\nPoints scored: " +
                                    zbt::commaVvalue(scoreManager_.getScore()) +

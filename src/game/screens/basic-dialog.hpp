@@ -12,7 +12,7 @@ public:
     BasicDialog(const Stage& stage, qv::Layer& layer, const DialogParams& params, DialogBoard::Kind kind,
                 engine::Callback onCloseClick);
 
-    std::string id;  ///< Empty for a dialog that another one opened.
+    DialogId id;  ///< `MESSAGE` for a dialog that another one opened.
     std::shared_ptr<qv::Group> group;
     DialogBoard board;
 

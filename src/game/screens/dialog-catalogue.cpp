@@ -65,7 +65,7 @@ BasicDialog DialogScene::createPauseGameDialog(DialogParams params) {
 }
 
 void DialogScene::onHelpClick() {
-    game_.gameHandler.showHelp("", game_.levelManager.getGameMode(), false, {});
+    game_.gameHandler.showHelp(HelpId::GAME_HELP, game_.levelManager.getGameMode(), false, {});
 }
 
 BasicDialog DialogScene::createGameOverDialog(DialogParams params) {
@@ -122,8 +122,8 @@ BasicDialog DialogScene::createGameModesDialog(DialogParams params) {
 }
 
 void DialogScene::onGameModeDescClick(GameMode mode) {
-    game_.stage.kit.sceneManager.openScene(HELP_SCENE,
-                                           {"popIn", HelpParams{.helpId = "gameModeDesc", .gameMode = mode}});
+    game_.stage.kit.sceneManager.openScene(
+        HELP_SCENE, {"popIn", HelpParams{.helpId = HelpId::GAME_MODE_DESC, .gameMode = mode}});
 }
 
 void DialogScene::onGameModeClick(GameMode mode, const DialogParams& params) {

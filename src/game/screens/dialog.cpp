@@ -15,14 +15,17 @@ constexpr Vec2 POPPED_SCALE{0.5f, 0.5f};
 
 DialogScene::DialogScene(Game& game) : game_(game), layout_(dialogLayout(game.stage.zbt)) {}
 
-DialogScene::Builder DialogScene::builderOf(std::string_view dialogId) {
-    if (dialogId == "options") return &DialogScene::createOptionsDialog;
-    if (dialogId == "pauseGame") return &DialogScene::createPauseGameDialog;
-    if (dialogId == "gameOver") return &DialogScene::createGameOverDialog;
-    if (dialogId == "yesNo") return &DialogScene::createYesNoDialog;
-    if (dialogId == "gameModes") return &DialogScene::createGameModesDialog;
-    if (dialogId == "newGameConfirm") return &DialogScene::createNewGameConfirmationDialog;
-    if (dialogId == "credits") return &DialogScene::createCreditsDialog;
+DialogScene::Builder DialogScene::builderOf(DialogId dialogId) {
+    switch (dialogId) {
+        case DialogId::MESSAGE: break;
+        case DialogId::OPTIONS: return &DialogScene::createOptionsDialog;
+        case DialogId::PAUSE_GAME: return &DialogScene::createPauseGameDialog;
+        case DialogId::GAME_OVER: return &DialogScene::createGameOverDialog;
+        case DialogId::YES_NO: return &DialogScene::createYesNoDialog;
+        case DialogId::GAME_MODES: return &DialogScene::createGameModesDialog;
+        case DialogId::NEW_GAME_CONFIRM: return &DialogScene::createNewGameConfirmationDialog;
+        case DialogId::CREDITS: return &DialogScene::createCreditsDialog;
+    }
     return &DialogScene::createMessageDialog;
 }
 
@@ -33,13 +36,13 @@ void DialogScene::onCreate(const qv::OpenParams& openParams) {
     popOutLayer_ = &createFrontLayer(game_.stage, *scene);
 
     auto params = openParams.get<DialogParams>();
-    params.showCloseButton = params.dialogId != "gameOver" && params.dialogId != "yesNo";
+    params.showCloseButton = params.dialogId != DialogId::GAME_OVER && params.dialogId != DialogId::YES_NO;
     pushDialog((this->*builderOf(params.dialogId))(params));
 }
 
 void DialogScene::onDestroy() {
     for (const BasicDialog& dialog : std::exchange(dialogs_, {})) {
-        if (dialog.id == "options" || dialog.id == "pauseGame") {
+        if (dialog.id == DialogId::OPTIONS || dialog.id == DialogId::PAUSE_GAME) {
             game_.records.saveConfig();
         }
         dialog.group->dispose();
@@ -56,10 +59,10 @@ bool DialogScene::hasCloseButton() const {
     return !dialogs_.empty() && dialogs_.back().hasCloseButton();
 }
 
-void DialogScene::onCloseClick(std::string_view dialogId) {
+void DialogScene::onCloseClick(DialogId dialogId) {
     if (!hasCloseButton()) return;
     if (dialogs_.size() > 1) return popOutDialog();
-    if (dialogId == "pauseGame") game_.gameHandler.resumeGame();
+    if (dialogId == DialogId::PAUSE_GAME) game_.gameHandler.resumeGame();
     game_.stage.kit.sceneManager.closeScene();
 }
 

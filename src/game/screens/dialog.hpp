@@ -17,14 +17,14 @@ public:
     /// Of the top dialog.
     bool hasCloseButton() const;
     /// Closes the top dialog if it has a close button, and the scene with the last one. Closing the scene
-    /// as "pauseGame" resumes the game.
-    void onCloseClick(std::string_view dialogId);
+    /// as the pause dialog resumes the game.
+    void onCloseClick(DialogId dialogId);
 
 private:
     using Builder = BasicDialog (DialogScene::*)(DialogParams);
 
     // The stack.
-    static Builder builderOf(std::string_view dialogId);
+    static Builder builderOf(DialogId dialogId);
     BasicDialog createBasicDialog(const DialogParams& params, DialogBoard::Kind kind);
     void pushDialog(BasicDialog dialog);
     void popOutDialog();

@@ -23,7 +23,7 @@ constexpr std::array HELP_LAYOUTS{TABLET, PHONE, PHONE, WIDE, WIDE};
 
 void HelpScene::onCreate(const qv::OpenParams& params) {
     params_ = params.get<HelpParams>();
-    const bool isFromChooser = params_.helpId == "gameModeDesc";
+    const bool isFromChooser = params_.helpId == HelpId::GAME_MODE_DESC;
     if (isFromChooser) markAsRead(params_.gameMode);
     const HelpPage page = getHelpPage(isFromChooser ? params_.gameMode : params_.mode);
 

@@ -95,7 +95,7 @@ void MenuScene::askToSignIn() {
         services.gameCircle.showLogin();
     };
     const auto onGameCircleNoClick = [&services] { services.analytics.logEvent("CLICK_GAMECIRCLE_NO"); };
-    game_.gameHandler.openDialog({.dialogId = "yesNo",
+    game_.gameHandler.openDialog({.dialogId = DialogId::YES_NO,
                                   .title = "Amazon Game Circle",
                                   .msgTxt = SIGN_IN_QUESTION,
                                   .onYesClick = onGameCircleYesClick,
@@ -111,18 +111,18 @@ void MenuScene::onPlayClick() {
     GameHandler& handler = game_.gameHandler;
     const auto willStartNewGame = [&handler](GameMode mode) { handler.openGameScene(mode, true); };
     const auto willContinueGame = [&handler](GameMode mode) { handler.openGameScene(mode, false); };
-    handler.openDialog({.dialogId = "gameModes",
+    handler.openDialog({.dialogId = DialogId::GAME_MODES,
                         .title = "Select Your Adventure",
                         .onNewGameClick = willStartNewGame,
                         .onContinueGameClick = willContinueGame});
 }
 
 void MenuScene::onOptionsClick() {
-    game_.gameHandler.openDialog({.dialogId = "options", .title = "Options"});
+    game_.gameHandler.openDialog({.dialogId = DialogId::OPTIONS, .title = "Options"});
 }
 
 void MenuScene::onCreditsClick() {
-    game_.gameHandler.openDialog({.dialogId = "credits"});
+    game_.gameHandler.openDialog({.dialogId = DialogId::CREDITS});
     game_.services.analytics.logEvent("CLICK_CREDITS");
 }
 

@@ -69,15 +69,15 @@ TEST_F(Dialogs, EachRowOfTheChooserStartsItsModeOrOffersItsSavedGame) {
     }
 }
 
-TEST_F(Dialogs, AnUnknownIdIsAMessageAndAnAbsentCallbackIsSkipped) {
+TEST_F(Dialogs, AMessageShowsItsTextAndAnAbsentCallbackIsSkipped) {
     GameHandler& handler = run.app().game.gameHandler;
-    handler.openDialog({.dialogId = "news", .msgTxt = "Hello"});
-    handler.openDialog({.dialogId = "options"});
+    handler.openDialog({.dialogId = DialogId::MESSAGE, .msgTxt = "Hello"});
+    handler.openDialog({.dialogId = DialogId::OPTIONS});
     run.step();
     EXPECT_THAT(run.texts(), ElementsAre("Hello"));
     run.press({"close-button.png"});
-    for (const auto& [id, answer] :
-         {std::pair{"yesNo", "yes-button.png"}, {"newGameConfirm", "continue-button.png"}}) {
+    for (const auto& [id, answer] : {std::pair{DialogId::YES_NO, "yes-button.png"},
+                                     {DialogId::NEW_GAME_CONFIRM, "continue-button.png"}}) {
         handler.openDialog({.dialogId = id});
         run.press({answer});
         EXPECT_THAT(run.scenes(), ElementsAre(MENU_SCENE));
