@@ -26,8 +26,9 @@ int TimerManager::getRemainingPercentage() const {
 }
 
 void TimerManager::tick(bool counts) {
+    constexpr double TICK_SECONDS = 1;
     stop();
-    zbt::ZBTTimer::startTimer(scope_, 1, [this] { tick(true); });
+    zbt::ZBTTimer::startTimer(scope_, TICK_SECONDS, [this] { tick(true); });
     if (freezeTime_ && *freezeTime_ > 0) {
         --*freezeTime_;
     } else if (freezeTime_) {

@@ -6,13 +6,26 @@
 #include "zbt/zbt-timer.hpp"
 
 namespace game {
+namespace {
+
+/// The music fades out over this many seconds when it is stopped.
+constexpr double MUSIC_FADE_SECONDS = 2;
+/// A level's points to win it: the first level's, and what each further level adds.
+constexpr int FIRST_LEVEL_POINTS = 1000;
+constexpr int POINTS_PER_LEVEL = 200;
+constexpr double SHAKE_SECONDS = 1;
+constexpr double SHAKE_STEP_SECONDS = 0.05;
+/// The farthest the camera jolts in a step, in world units each way.
+constexpr int SHAKE_REACH = 5;
+
+}  // namespace
 
 MusicRecord MusicManager::record(const zbt::ZBT& zbt, std::string track) {
     return {.soundFile = std::move(track),
             .soundExt = zbt.getMusicFormat(),
             .loop = true,
             .fadeOut = true,
-            .time = 2};
+            .time = MUSIC_FADE_SECONDS};
 }
 
 void MusicManager::start() {
@@ -26,7 +39,7 @@ void MusicManager::stop() {
 
 void PointsManager::init(int level) {
     levelPoints_ = 0;
-    requiredPoints_ = 1000 + 200 * (level - 1);
+    requiredPoints_ = FIRST_LEVEL_POINTS + POINTS_PER_LEVEL * (level - 1);
 }
 
 int PointsManager::trackPoints(int pieces, bool awardPerfect) {
@@ -64,13 +77,13 @@ void CameraManager::init(std::initializer_list<qv::Layer*> layers) {
 
 void CameraManager::shake() {
     shakeStep();
-    zbt::ZBTTimer::startTimer(scope_, 1, [this] { unShake(); });
+    zbt::ZBTTimer::startTimer(scope_, SHAKE_SECONDS, [this] { unShake(); });
 }
 
 void CameraManager::shakeStep() {
-    const auto jolt = [this] { return static_cast<float>(random_.range(-5, 5)); };
+    const auto jolt = [this] { return static_cast<float>(random_.range(-SHAKE_REACH, SHAKE_REACH)); };
     camera_->loc = {jolt(), jolt()};
-    zbt::ZBTTimer::restartTimer(animShake_, scope_, 0.05, [this] { shakeStep(); });
+    zbt::ZBTTimer::restartTimer(animShake_, scope_, SHAKE_STEP_SECONDS, [this] { shakeStep(); });
 }
 
 void CameraManager::unShake() {

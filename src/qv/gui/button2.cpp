@@ -179,6 +179,8 @@ void Button2::touchUpHandler(TouchEvent& event) {
     event.stop();
     if (toggle_) return;
     if (!hitTestWorld(event.pos)) return touchCancelHandler();
+    // Press and lift are read in whole seconds, so a tap may last from just over one second to just under
+    // two, depending on where in its second the press fell. Players hold buttons longer than one would think.
     const bool isTap = std::floor(kit().engine.time()) - press_->second <= MAX_TAP_SECONDS &&
                        zbt::calcDistance(press_->pos, event.pos) <= MAX_TAP_DISTANCE;
     press_.reset();

@@ -78,6 +78,8 @@ std::shared_ptr<Scene> SceneManager::closeScene(CloseParams params) {
     if (const auto transition =
             params.transition ? params.transition : SceneAnimation::find(params.animation)) {
         const double sec = params.sec.value_or(sceneAnimation.getDefaultSecond());
+        // The transition plays on the top scene even when a scene below it is the one closing, as the
+        // framework's always has. The game closes only its top scene with a transition, so it never shows.
         transition_ =
             transition(*getCurrentScene(), next.get(), sec).play(scope_, complete).whenDropped(complete);
     } else {
