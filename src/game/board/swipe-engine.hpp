@@ -1,5 +1,8 @@
 #pragma once
 
+// `CoreSwipe`, the board engine. Its delegate toward the game, `SwipeEngine`, is in
+// game/rules/swipe-engine-delegate.hpp.
+
 #include "game/board/chain.hpp"
 #include "game/board/refill.hpp"
 #include "game/board/shuffle.hpp"
