@@ -58,28 +58,34 @@ TEST_P(Monkey, BreaksNothingInAQuarterOfAnHour) {
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(1, 11), testing::PrintToStringParamName());
 
-/// A refill lands many pieces at once, and in this mode each landing plays its own sound. Mixed as a device
-/// would hear it, play stays below full scale, where the limiter's soft knee takes off less than 0.2 dB.
-TEST(Mixed, PlayInRorodEdoviWithItsRefillsStaysBelowFullScale) {
-    Harness run;
-    Player player(run);
-    run.waitForMenu();
-    player.start(game::GAME_MODE_SCORE_PANIC);
-    std::vector<float> stereo(2 * engine::Mixer::SAMPLE_RATE / engine::STEPS_PER_SECOND);
-    int refills = 0;
-    float loudest = 0;
-    std::string when;
-    run.afterStep = [&] {
-        const auto sounds = run.takeSounds();
-        if (std::ranges::count(sounds, "piece-drop-fruit.wav") >= 5) ++refills;
-        run.engine().mixer.mix(stereo);
-        if (run.engine().mixer.loudestBeforeLimit() <= loudest) return;
-        loudest = run.engine().mixer.loudestBeforeLimit();
-        when = std::to_string(run.engine().time()) + " s";
-    };
-    (void)player.playUntil([] { return false; }, 120);
-    EXPECT_GT(refills, 20);
-    EXPECT_LT(loudest, 1) << "at " << when << "\n" << replayOf(run);
+/// Mixed as a device would hear it, no moment of play reaches the limiter's knee: not the refills of "Rorod
+/// Edovi", where each landing fruit plays its own sound, nor the fight, which sounds several effects at once.
+TEST(Mixed, NoMomentOfPlayReachesTheLimiter) {
+    for (const game::GameMode mode : {game::GAME_MODE_ARCADE, game::GAME_MODE_GEM_COLLECTOR,
+                                      game::GAME_MODE_SCORE_PANIC, game::GAME_MODE_MONSTER_FIGHT}) {
+        SCOPED_TRACE(game::getGameModeName(mode));
+        Harness run;
+        Player player(run);
+        run.waitForMenu();
+        player.start(mode);
+        std::vector<float> stereo(2 * engine::Mixer::SAMPLE_RATE / engine::STEPS_PER_SECOND);
+        int refills = 0;
+        float loudest = 0;
+        std::string when;
+        run.afterStep = [&] {
+            const auto sounds = run.takeSounds();
+            if (std::ranges::count(sounds, "piece-drop-fruit.wav") >= 5) ++refills;
+            run.engine().mixer.mix(stereo);
+            if (run.engine().mixer.loudestBeforeLimit() <= loudest) return;
+            loudest = run.engine().mixer.loudestBeforeLimit();
+            when = std::to_string(run.engine().time()) + " s";
+        };
+        (void)player.playUntil([] { return false; }, 120);
+        if (mode == game::GAME_MODE_SCORE_PANIC) {
+            EXPECT_GT(refills, 20);
+        }
+        EXPECT_LT(loudest, engine::Mixer::LIMIT_KNEE) << "at " << when << "\n" << replayOf(run);
+    }
 }
 
 /// Two levels of the fight, which has every kind of effect, with a restart between them.
