@@ -83,6 +83,7 @@ std::size_t TextBox::setLine(std::size_t first, float baseline, float width) con
         if (end > first) x += style_.font->kerning(letters_[end - 1].code, letter.code, style_.size);
         letter.pen = {x, baseline};
         letter.advance = letter.code == '\n' ? 0 : style_.font->advance(letter.code, style_.size);
+        if (letter.code == ' ') letter.advance += style_.wordSpacing * style_.size;
         x += letter.advance;
         if (letter.code == '\n') {
             ++end;

@@ -31,6 +31,9 @@ public:
         /// as each other, rather than a full line over a word or two.
         bool balanced = false;
         std::optional<Halo> halo;
+        /// Added to every space, in ems. A condensed face set small, with a rim round its letters, runs
+        /// its words together.
+        float wordSpacing = 0;
     };
 
     const Style& style() const { return style_; }

@@ -86,6 +86,15 @@ TEST_F(Text, BalancedLinesAreAboutEquallyLongAndKeepWordsWhole) {
     EXPECT_EQ(box.stringBounds(), (Rect{{7.5f, 0}, {42.5f, 40}}));
 }
 
+TEST_F(Text, WordSpacingWidensOnlyTheBlanksAndWrapsWithThem) {
+    box.restyle().wordSpacing = 0.6f;  // 6 pixels more a blank
+    const std::tuple<const char*, Vec2> cases[]{{"A A", {31, 20}}, {"AAAAA", {50, 20}}, {"AAA A", {30, 40}}};
+    for (const auto& [text, size] : cases) {
+        box.setString(text);
+        EXPECT_EQ(box.stringBounds(), (Rect{{}, size})) << text;
+    }
+}
+
 TEST_F(Text, AHaloDrawsSoftCopiesBeneathEveryLetter) {
     box.setString("AV");
     const DrawList plain = draw();

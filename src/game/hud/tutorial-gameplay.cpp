@@ -22,6 +22,8 @@ constexpr Vec2 CLOCK_LIGHT_SIZE{256, 256};
 /// towards the bottom right, where the light is not, stand them off any picture.
 constexpr engine::TextBox::Halo CAPTION_HALO{
     .color = Color{0.227f, 0.114f, 0.043f, 1} * 0.9f, .spread = 0.1f, .offset = {0.02f, 0.05f}};
+/// In ems: the rim fills the narrow gaps of the condensed face, and on a phone its words would touch.
+constexpr float CAPTION_WORD_SPACING = 0.1f;
 
 constexpr const char* TUT_TEXTS[]{
     "Swipe along the arrow with your finger",
@@ -77,6 +79,7 @@ void Tut::showTutForCurrentStep() {
                                          layout.TUT_TEXT, engine::WHITE, TEXT_PRIORITY});
     caption->setBalanced(true);
     caption->setHalo(CAPTION_HALO);
+    caption->setWordSpacing(CAPTION_WORD_SPACING);
 }
 
 void Tut::createBg() {

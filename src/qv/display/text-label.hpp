@@ -59,6 +59,8 @@ public:
     void setHalo(std::optional<engine::TextBox::Halo> halo) { box_->restyle().halo = halo; }
     /// Lines about equally long, for a text of a few lines that should read at a glance.
     void setBalanced(bool balanced) { box_->restyle().balanced = balanced; }
+    /// In ems, added to every space.
+    void setWordSpacing(float ems) { box_->restyle().wordSpacing = ems; }
 
     void setSize(Vec2 size) { box_->restyle().rect = engine::Rect::centered(size); }
     void setWidth(float width) { setSize({width, getHeight()}); }
