@@ -32,69 +32,56 @@ constexpr double GAME_OVER_ADS_DELAY = 2;
 }  // namespace
 
 GameHandler::GameHandler(const Needs& needs)
-    : stage_(needs.stage),
-      gameData_(needs.gameData),
-      records_(needs.records),
-      services_(needs.services),
-      gameScenes_(needs.gameScenes),
-      gameBoard_(needs.gameBoard),
-      levelManager_(needs.levelManager),
-      swipeEngine_(needs.swipeEngine),
-      pointsManager_(needs.pointsManager),
-      musicManager_(needs.musicManager),
-      backgroundManager_(needs.backgroundManager),
-      cameraManager_(needs.cameraManager),
-      sceneScope_(needs.stage.engine.actions),
-      scope_(needs.stage.engine.actions) {}
+    : uses_(needs), sceneScope_(needs.stage.engine.actions), scope_(needs.stage.engine.actions) {}
 
 void GameHandler::init(qv::Layer& layer, const std::shared_ptr<qv::Layer>& controlLayer) {
-    const Stage& stage = stage_;
+    const Stage& stage = uses_.stage;
     stage.dataBlocks.loadAnimTextures();
     setBlendColor();
-    backgroundManager_.init(layer);
-    if constexpr (GAME_BACKGROUND_MANAGER_CONFIGURED) backgroundManager_.loadBackground();
+    uses_.backgroundManager.init(layer);
+    if constexpr (GAME_BACKGROUND_MANAGER_CONFIGURED) uses_.backgroundManager.loadBackground();
 
     const auto boardLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene()});
     const auto hudLayer = qv::Layer::create(stage.kit, {.scene = layer.getScene(), .touchEnabled = true});
     stage.kit.sceneManager.addFrontLayer(controlLayer);
     boardLayer->setScl(uniform(forProfile(BOARD_LAYOUTS, stage.zbt).layerScale));
 
-    swipeEngine_.setLayer(boardLayer.get());
-    gameBoard_.init(*hudLayer, *controlLayer,
-                    {.clockColor = getText1Color(),
-                     .onMenuClick = [this] { onMenuClick(); },
-                     .onClockClick = [this] { onClockClick(); }});
-    levelManager_.init();
-    cameraManager_.init({hudLayer.get(), boardLayer.get(), controlLayer.get()});
+    uses_.swipeEngine.setLayer(boardLayer.get());
+    uses_.gameBoard.init(*hudLayer, *controlLayer,
+                         {.clockColor = getText1Color(),
+                          .onMenuClick = [this] { onMenuClick(); },
+                          .onClockClick = [this] { onClockClick(); }});
+    uses_.levelManager.init();
+    uses_.cameraManager.init({hudLayer.get(), boardLayer.get(), controlLayer.get()});
 }
 
 void GameHandler::destroy() {
     // A scene closed in mid-game must not leave the board and the tutorial holding its layers.
     endGame(false);
     sceneScope_.clear();
-    backgroundManager_.unloadBackground();
-    gameBoard_.remove();
-    cameraManager_.destroy();
-    swipeEngine_.setLayer(nullptr);
+    uses_.backgroundManager.unloadBackground();
+    uses_.gameBoard.remove();
+    uses_.cameraManager.destroy();
+    uses_.swipeEngine.setLayer(nullptr);
 }
 
 void GameHandler::beginGame(GameMode mode) {
     isGameRunning_ = true;
-    levelManager_.setGameMode(mode);
+    uses_.levelManager.setGameMode(mode);
 }
 
 void GameHandler::newGame(GameMode mode) {
     beginGame(mode);
-    swipeEngine_.newGame();
+    uses_.swipeEngine.newGame();
     countGameStart("NEW_GAME", mode);
 }
 
 void GameHandler::continueGame(GameMode mode) {
     beginGame(mode);
-    if (const auto saved = canContinueFlag_ ? gameData_.loadGame(mode) : std::nullopt) {
-        swipeEngine_.loadGame(*saved);
+    if (const auto saved = canContinueFlag_ ? uses_.gameData.loadGame(mode) : std::nullopt) {
+        uses_.swipeEngine.loadGame(*saved);
     } else {
-        swipeEngine_.newGame();
+        uses_.swipeEngine.newGame();
     }
     countGameStart("CONTINUE_GAME", mode);
 }
@@ -102,45 +89,45 @@ void GameHandler::continueGame(GameMode mode) {
 void GameHandler::retryGame(double seconds) {
     zbt::ZBTTimer::startTimer(sceneScope_, seconds, [this] {
         endGame(false);
-        continueGame(levelManager_.getGameMode());
+        continueGame(uses_.levelManager.getGameMode());
     });
 }
 
 void GameHandler::countGameStart(const std::string& event, GameMode mode) {
-    services_.analytics.logEvent(event, 1, {{"Mode", std::to_string(mode)}});
-    records_.update(
+    uses_.services.analytics.logEvent(event, 1, {{"Mode", std::to_string(mode)}});
+    uses_.records.update(
         [](PlayerState& state) { state.rewardCheckCount = state.rewardCheckCount.value_or(0) + 1; });
 }
 
 bool GameHandler::canContinue(GameMode mode) {
-    const auto saved = gameData_.loadGame(mode);
+    const auto saved = uses_.gameData.loadGame(mode);
     canContinueFlag_ = saved && (!saved->levelData.gameOver || saved->levelData.level > 0);
     return canContinueFlag_;
 }
 
 void GameHandler::saveGame() {
-    records_.saveAudit();
+    uses_.records.saveAudit();
     if (!isGameRunning_) return;
-    gameData_.saveGame(levelManager_.getGameMode(), pointsManager_.getSavePointData(),
-                       levelManager_.getSaveLevelData(), swipeEngine_.getSaveBoardData());
+    uses_.gameData.saveGame(uses_.levelManager.getGameMode(), uses_.pointsManager.getSavePointData(),
+                            uses_.levelManager.getSaveLevelData(), uses_.swipeEngine.getSaveBoardData());
 }
 
 void GameHandler::gameOver() {
-    services_.analytics.logEvent("GAME_OVER", 1,
-                                 {{"Level", std::to_string(levelManager_.getCurrentLevelNo())}});
+    uses_.services.analytics.logEvent("GAME_OVER", 1,
+                                      {{"Level", std::to_string(uses_.levelManager.getCurrentLevelNo())}});
     zbt::ZBTTimer::startTimer(scope_, GAME_OVER_ADS_DELAY,
-                              [this] { services_.adsManager.showGameOverAds(); });
+                              [this] { uses_.services.adsManager.showGameOverAds(); });
 }
 
 void GameHandler::endGame(bool save) {
     if (save) saveGame();
     if (!std::exchange(isGameRunning_, false)) return;
-    swipeEngine_.endGame();
-    musicManager_.stop();
+    uses_.swipeEngine.endGame();
+    uses_.musicManager.stop();
 }
 
 void GameHandler::pauseEngine() {
-    zbt::pauseEngine(stage_.engine);
+    zbt::pauseEngine(uses_.stage.engine);
     isEnginePaused_ = true;
 }
 
@@ -152,7 +139,7 @@ void GameHandler::pauseGame() {
 
 void GameHandler::resumeGame() {
     isEnginePaused_ = false;
-    zbt::resumeEngine(stage_.engine);
+    zbt::resumeEngine(uses_.stage.engine);
 }
 
 void GameHandler::showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
@@ -162,7 +149,7 @@ void GameHandler::showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
                             .resumeEngine = shouldPauseEngine,
                             .onCloseCallback = std::move(onCloseCallback)};
     const auto open = [this, params] {
-        gameScenes_.help.store(stage_.kit.sceneManager.openScene(HELP_SCENE, {"popIn", params}));
+        uses_.gameScenes.help.store(uses_.stage.kit.sceneManager.openScene(HELP_SCENE, {"popIn", params}));
     };
     if (!shouldPauseEngine) return open();
     pauseEngine();
@@ -170,11 +157,13 @@ void GameHandler::showHelp(HelpId helpId, GameMode mode, bool shouldPauseEngine,
 }
 
 void GameHandler::openDialog(DialogParams params) {
-    gameScenes_.dialog.store(stage_.kit.sceneManager.openScene(DIALOG_SCENE, {"popIn", std::move(params)}));
+    uses_.gameScenes.dialog.store(
+        uses_.stage.kit.sceneManager.openScene(DIALOG_SCENE, {"popIn", std::move(params)}));
 }
 
 bool GameHandler::takesHudClicks() const {
-    return !isEnginePaused_ && swipeEngine_.isStateReady() && !swipeEngine_.isShowingFirstTutorial();
+    return !isEnginePaused_ && uses_.swipeEngine.isStateReady() &&
+           !uses_.swipeEngine.isShowingFirstTutorial();
 }
 
 void GameHandler::onMenuClick() {
@@ -184,8 +173,8 @@ void GameHandler::onMenuClick() {
 }
 
 void GameHandler::onClockClick() {
-    if (!takesHudClicks() || !levelManager_.allowsZenMode()) return;
-    const bool turnsOn = !levelManager_.isInZenMode();
+    if (!takesHudClicks() || !uses_.levelManager.allowsZenMode()) return;
+    const bool turnsOn = !uses_.levelManager.isInZenMode();
     pauseEngine();
     openDialog(
         {.dialogId = DialogId::YES_NO,
@@ -200,39 +189,39 @@ void GameHandler::onClockClick() {
 
 void GameHandler::setZenMode(bool on) {
     resumeGame();
-    levelManager_.setActiveZenMode(on);
+    uses_.levelManager.setActiveZenMode(on);
 }
 
 void GameHandler::openGameScene(GameMode mode, bool newGame) {
-    stage_.swipeAudio.stopMusic(MusicManager::record(stage_.zbt, "menu"));
-    gameScenes_.game.store(
-        stage_.kit.sceneManager.openNextScene(GAME_SCENE, {.data = GameSceneParams{newGame, mode}}));
+    uses_.stage.swipeAudio.stopMusic(MusicManager::record(uses_.stage.zbt, "menu"));
+    uses_.gameScenes.game.store(
+        uses_.stage.kit.sceneManager.openNextScene(GAME_SCENE, {.data = GameSceneParams{newGame, mode}}));
 }
 
 void GameHandler::openMenuScene() {
     isEnginePaused_ = false;
-    stage_.engine.actions.dropDetachedRoot();
-    stage_.swipeAudio.playMusic(MusicManager::record(stage_.zbt, "menu"));
-    gameScenes_.menu.store(stage_.kit.sceneManager.openNextScene(MENU_SCENE, {"fade"}));
+    uses_.stage.engine.actions.dropDetachedRoot();
+    uses_.stage.swipeAudio.playMusic(MusicManager::record(uses_.stage.zbt, "menu"));
+    uses_.gameScenes.menu.store(uses_.stage.kit.sceneManager.openNextScene(MENU_SCENE, {"fade"}));
 }
 
 std::optional<zbt::ZBTList<Reward>> GameHandler::checkRewards() const {
-    const int starts = records_.state.rewardCheckCount.value_or(0);
+    const int starts = uses_.records.state.rewardCheckCount.value_or(0);
     if (starts == 0 || starts % GAMES_PER_REWARD_SCREEN != 0) return std::nullopt;
-    auto rewards = services_.rewardHelper.getAvailableRewards();
+    auto rewards = uses_.services.rewardHelper.getAvailableRewards();
     return std::ranges::any_of(rewards, &Reward::enable) ? std::optional(std::move(rewards)) : std::nullopt;
 }
 
 void GameHandler::showRewardScene(zbt::ZBTList<Reward> rewards) {
-    if (gameScenes_.reward.isSet()) return;
-    gameScenes_.reward.store(
-        stage_.kit.sceneManager.openScene(REWARD_SCENE, {"popIn", RewardParams{std::move(rewards)}}));
+    if (uses_.gameScenes.reward.isSet()) return;
+    uses_.gameScenes.reward.store(
+        uses_.stage.kit.sceneManager.openScene(REWARD_SCENE, {"popIn", RewardParams{std::move(rewards)}}));
 }
 
 void GameHandler::setBlendColor() {
-    const int hour = zbt::currentHour(stage_.engine);
+    const int hour = zbt::currentHour(uses_.stage.engine);
     isDarkMode_ = hour > 6 && hour < 18;
-    blendColor_ = stage_.engine.scenery.range(1, THEMES.size());
+    blendColor_ = uses_.stage.engine.scenery.range(1, THEMES.size());
 }
 
 Color GameHandler::getText1Color() const {

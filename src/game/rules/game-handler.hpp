@@ -73,19 +73,7 @@ private:
     bool takesHudClicks() const;
     void setZenMode(bool on);
 
-    const Stage& stage_;
-    const GameData& gameData_;
-    Records& records_;
-    Services& services_;
-    GameScenes& gameScenes_;
-    GameBoard& gameBoard_;
-    LevelManager& levelManager_;
-    SwipeEngine& swipeEngine_;
-    PointsManager& pointsManager_;
-    MusicManager& musicManager_;
-    BackgroundManager& backgroundManager_;
-    CameraManager& cameraManager_;
-
+    const Needs uses_;
     bool isEnginePaused_ = false;
     bool canContinueFlag_ = false;
     bool isGameRunning_ = false;

@@ -23,31 +23,22 @@ constexpr int LEVELS_PER_BACKGROUND = 3;
 
 using zbt::ZBTTimer;
 
-LevelFlow::LevelFlow(const Needs& needs)
-    : stage_(needs.stage),
-      core_(needs.core),
-      levelManager_(needs.levelManager),
-      pointsManager_(needs.pointsManager),
-      records_(needs.records),
-      control_(needs.control),
-      tutorial_(needs.tutorial),
-      touches_(needs.touches),
-      scope_(needs.stage.engine.actions) {}
+LevelFlow::LevelFlow(const Needs& needs) : uses_(needs), scope_(needs.stage.engine.actions) {}
 
 void LevelFlow::nextInFlow(double seconds, engine::Callback step) {
     ZBTTimer::restartTimer(timerId_, scope_, seconds, std::move(step));
 }
 
 void LevelFlow::setUpBoardForGame() {
-    core_.enableTiles(levelManager_.modeRules().laysTiles());
-    core_.enableBlockedTiles(true);
-    core_.enableFreezeTimerPiece(true);
-    core_.resetBoard();
-    calcPiecesGroup(levelManager_.getCurrentLevelNo());
+    uses_.core.enableTiles(uses_.levelManager.modeRules().laysTiles());
+    uses_.core.enableBlockedTiles(true);
+    uses_.core.enableFreezeTimerPiece(true);
+    uses_.core.resetBoard();
+    calcPiecesGroup(uses_.levelManager.getCurrentLevelNo());
 }
 
 void LevelFlow::calcPiecesGroup(int levelBefore) {
-    piecesGroup_ = levelManager_.modeRules().getPiecesGroup(levelBefore, stage_.engine.random);
+    piecesGroup_ = uses_.levelManager.modeRules().getPiecesGroup(levelBefore, uses_.stage.engine.random);
 }
 
 // A new game: 2 s, the plates; 1 s, the fill; 1 s, the move check and `boardFilled`; 1.5 s, the level.
@@ -55,9 +46,9 @@ void LevelFlow::calcPiecesGroup(int levelBefore) {
 void LevelFlow::newGame(int firstLevel) {
     isLoadingGame_ = false;
     setUpBoardForGame();
-    levelManager_.newGame(firstLevel);
+    uses_.levelManager.newGame(firstLevel);
     awaitBoard();
-    nextInFlow(PLATES_DELAY, [this] { core_.prepareBoard(); });
+    nextInFlow(PLATES_DELAY, [this] { uses_.core.prepareBoard(); });
 }
 
 void LevelFlow::loadGame(const SavedGame& savedGame) {
@@ -66,18 +57,18 @@ void LevelFlow::loadGame(const SavedGame& savedGame) {
     isAwaitingBoard_ = false;
     setUpBoardForGame();
     // The level first: the board draws the pieces of its empty cells by the level's weights.
-    levelManager_.loadLevelData(savedGame.levelData);
+    uses_.levelManager.loadLevelData(savedGame.levelData);
     if (const auto& board = savedGame.boardData) {
         piecesGroup_ = board->piecesGroup.value_or(piecesGroup_);
-        core_.loadGame(*board);
+        uses_.core.loadGame(*board);
     } else {
         // An unreadable board would leave the level waiting for ever. A fresh one lets it go on.
-        stage_.engine.log("ERROR: invalid game data!");
+        uses_.stage.engine.log("ERROR: invalid game data!");
         calcPiecesGroup(savedGame.levelData.level - 1);
-        core_.fillBoard();
+        uses_.core.fillBoard();
     }
-    pointsManager_.init(savedGame.levelData.level);
-    pointsManager_.loadData(savedGame.pointData);
+    uses_.pointsManager.init(savedGame.levelData.level);
+    uses_.pointsManager.loadData(savedGame.pointData);
 }
 
 void LevelFlow::endGame() {
@@ -85,8 +76,8 @@ void LevelFlow::endGame() {
 }
 
 BoardData LevelFlow::getSaveBoardData() const {
-    BoardData data = core_.getSaveBoardData();
-    if (isAwaitingBoard_ && core_.board().allowTiles()) {
+    BoardData data = uses_.core.getSaveBoardData();
+    if (isAwaitingBoard_ && uses_.core.board().allowTiles()) {
         // Saved without its tiles, the coming level would be continued as all but won.
         for (SavedCell& cell : data.board | std::views::join) cell.isContainTile = true;
     }
@@ -95,7 +86,7 @@ BoardData LevelFlow::getSaveBoardData() const {
 
 void LevelFlow::awaitBoard() {
     isAwaitingBoard_ = true;
-    pointsManager_.init(levelManager_.getCurrentLevelNo());
+    uses_.pointsManager.init(uses_.levelManager.getCurrentLevelNo());
 }
 
 void LevelFlow::boardPrepared() {
@@ -103,77 +94,78 @@ void LevelFlow::boardPrepared() {
 }
 
 void LevelFlow::newLevel() {
-    if (tutorial_.isDue()) {
-        tutorial_.setUpTutorial();
+    if (uses_.tutorial.isDue()) {
+        uses_.tutorial.setUpTutorial();
     } else {
-        core_.fillBoard();
+        uses_.core.fillBoard();
     }
     isAwaitingBoard_ = false;
-    touches_.resetTouch(false);
+    uses_.touches.resetTouch(false);
 }
 
 /// A mode's very first board opens its rules page, once per player; the level starts when it closes.
 void LevelFlow::boardFilled() {
-    const GameMode mode = levelManager_.getGameMode();
-    if (!records_.state.showedGameContextHelp.contains(mode)) {
-        records_.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
-        control_.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, [this] { beginPlay(); });
+    const GameMode mode = uses_.levelManager.getGameMode();
+    if (!uses_.records.state.showedGameContextHelp.contains(mode)) {
+        uses_.records.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
+        uses_.control.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, [this] { beginPlay(); });
     } else {
         levelStartTimer_ = ZBTTimer::startTimer(scope_, LEVEL_START_DELAY, [this] { beginPlay(); });
-        control_.saveGame();
+        uses_.control.saveGame();
     }
 }
 
 void LevelFlow::beginPlay() {
     if (std::exchange(isLoadingGame_, false)) {
-        levelManager_.continueLevel();
+        uses_.levelManager.continueLevel();
     } else {
-        levelManager_.startLevel();
+        uses_.levelManager.startLevel();
     }
 }
 
 /// Each destruction restarts the one refill timer, so the refill follows the last of a burst of them.
 void LevelFlow::piecesDestroyed(const Destruction& destruction) {
-    if (levelManager_.modeRules().cueSet() == CueSet::FRUIT) {
-        stage_.swipeAudio.playFruitDestroySound();
+    if (uses_.levelManager.modeRules().cueSet() == CueSet::FRUIT) {
+        uses_.stage.swipeAudio.playFruitDestroySound();
     } else {
-        stage_.swipeAudio.playPieceDestroySound();
+        uses_.stage.swipeAudio.playPieceDestroySound();
     }
-    nextInFlow(REFILL_DELAY, [this] { core_.spawnNewPieces(); });
+    nextInFlow(REFILL_DELAY, [this] { uses_.core.spawnNewPieces(); });
     if (destruction.count == 0) return;
 
-    levelManager_.pointsAwarded(pointsManager_.trackPoints(destruction.count, destruction.isPerfectMatch),
-                                destruction);
-    touches_.resetTouch(false);
-    if (Tut* tut = tutorial_.tutHandler()) tut->wait();
+    uses_.levelManager.pointsAwarded(
+        uses_.pointsManager.trackPoints(destruction.count, destruction.isPerfectMatch), destruction);
+    uses_.touches.resetTouch(false);
+    if (Tut* tut = uses_.tutorial.tutHandler()) tut->wait();
 }
 
 void LevelFlow::noVailableMoves() {
-    core_.prepareShuffleBoard();
-    touches_.resetTouch(true);
-    levelManager_.noMoves();
-    ZBTTimer::startTimer(scope_, SHUFFLE_DELAY, [this] { core_.shuffleBoard(); });
+    uses_.core.prepareShuffleBoard();
+    uses_.touches.resetTouch(true);
+    uses_.levelManager.noMoves();
+    ZBTTimer::startTimer(scope_, SHUFFLE_DELAY, [this] { uses_.core.shuffleBoard(); });
 }
 
 // The level-up: the goal is met, the board settles, the mode lets it go on, the board is cleared and the
 // next level is filled and started.
 
 void LevelFlow::prepareLevelUp() {
-    touches_.resetTouch(false);
-    if (levelManager_.isGameOver()) return;
+    uses_.touches.resetTouch(false);
+    if (uses_.levelManager.isGameOver()) return;
     // A continued level can be won before it has started, and must not start afterwards.
     levelStartTimer_.stop();
     isLoadingGame_ = false;
-    core_.prepareLevelUp();
-    levelManager_.completeLevel();
-    core_.settle();
+    uses_.core.prepareLevelUp();
+    uses_.levelManager.completeLevel();
+    uses_.core.settle();
 }
 
 void LevelFlow::doLevelUp() {
-    calcPiecesGroup(levelManager_.getCurrentLevelNo());
-    levelManager_.shouldChangeBackground(levelManager_.getCurrentLevelNo() % LEVELS_PER_BACKGROUND == 0);
-    nextInFlow(LEVEL_UP_DELAY, [this] { core_.clearBoard(); });
-    levelManager_.newLevel();
+    calcPiecesGroup(uses_.levelManager.getCurrentLevelNo());
+    uses_.levelManager.shouldChangeBackground(
+        uses_.levelManager.getCurrentLevelNo() % LEVELS_PER_BACKGROUND == 0);
+    nextInFlow(LEVEL_UP_DELAY, [this] { uses_.core.clearBoard(); });
+    uses_.levelManager.newLevel();
     awaitBoard();
 }
 
@@ -183,8 +175,8 @@ void LevelFlow::notifyLevelUp() {
 
 void LevelFlow::timerElapsed() {
     levelStartTimer_.stop();
-    touches_.resetTouch(true);
-    core_.prepareGameOver();
+    uses_.touches.resetTouch(true);
+    uses_.core.prepareGameOver();
 }
 
 }  // namespace game

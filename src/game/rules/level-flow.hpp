@@ -51,14 +51,7 @@ private:
     /// Replaces the pending step of the flow: plates, fill, refill or clear.
     void nextInFlow(double seconds, engine::Callback step);
 
-    const Stage& stage_;
-    CoreSwipe& core_;
-    LevelManager& levelManager_;
-    PointsManager& pointsManager_;
-    Records& records_;
-    GameControl& control_;
-    TutorialHost& tutorial_;
-    BoardTouches& touches_;
+    const Needs uses_;
     int piecesGroup_ = 1;
     bool isLoadingGame_ = false;
     bool isAwaitingBoard_ = false;

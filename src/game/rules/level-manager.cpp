@@ -21,24 +21,12 @@ constexpr double COUNTDOWN_VOLUME_PER_PERCENT = 0.05;
 }  // namespace
 
 LevelManager::LevelManager(const Needs& needs, const ModeRules::Needs& rules)
-    : stage_(needs.stage),
-      gameConfig_(needs.gameConfig),
-      services_(needs.services),
-      gameBoard_(needs.gameBoard),
-      levelTimer_(needs.levelTimer),
-      musicManager_(needs.musicManager),
-      scoreManager_(needs.scoreManager),
-      cameraManager_(needs.cameraManager),
-      backgroundManager_(needs.backgroundManager),
-      events_(needs.events),
-      control_(needs.control),
-      rulesNeeds_(rules),
-      scope_(needs.stage.engine.actions) {}
+    : uses_(needs), rulesNeeds_(rules), scope_(needs.stage.engine.actions) {}
 
 void LevelManager::init() {
     levelCompleted_ = gameStarted_ = isActiveZenMode_ = false;
     remainingTime_ = 0;
-    musicManager_.init();
+    uses_.musicManager.init();
 }
 
 void LevelManager::setGameMode(GameMode mode) {
@@ -46,26 +34,26 @@ void LevelManager::setGameMode(GameMode mode) {
     // The rules hold parts of the play screen, so they go before those parts and come after them.
     modeRules_.reset();
     parts_.reset();
-    parts_.emplace(gameBoard_.setGameMode(mode));
+    parts_.emplace(uses_.gameBoard.setGameMode(mode));
     modeRules_ = ModeRules::create(mode, rulesNeeds_, *parts_);
-    services_.sgs.reportPlayedGameMode(mode);
+    uses_.services.sgs.reportPlayedGameMode(mode);
 }
 
 void LevelManager::newGame(int firstLevel) {
-    scoreManager_.init();
+    uses_.scoreManager.init();
     levelNo_ = firstLevel - 1;
     newLevel();
 }
 
 void LevelManager::endGame() {
     scope_.clear();
-    levelTimer_.stop();
-    cameraManager_.unShake();
+    uses_.levelTimer.stop();
+    uses_.cameraManager.unShake();
     forceunFreezeLevelTimer();
-    stage_.swipeAudio.stopCountdownSound();
+    uses_.stage.swipeAudio.stopCountdownSound();
     modeRules_.reset();
     parts_.reset();
-    gameBoard_.endGame();
+    uses_.gameBoard.endGame();
     levelNo_ = remainingTime_ = 0;
 }
 
@@ -77,8 +65,8 @@ void LevelManager::setUpLevel(int level, const LevelData& saved) {
     gameOver_ = levelCompleted_ = false;
     gameStarted_ = true;
     levelNo_ = level;
-    gameBoard_.frame().showLevel(level);
-    gameBoard_.frame().showScore(scoreManager_.getScore());
+    uses_.gameBoard.frame().showLevel(level);
+    uses_.gameBoard.frame().showScore(uses_.scoreManager.getScore());
     modeRules_->setUpLevel(level, saved);
     initTimer();
     showTimer();
@@ -88,23 +76,23 @@ void LevelManager::newLevel() {
     if (GET_READY_MESSAGE_CONFIGURED && !gameStarted_) {
         parts_->banners.showGetReadyMessage();
         ZBTTimer::startTimer(scope_, LEVEL_START_SOUND_DELAY,
-                             [this] { stage_.swipeAudio.playLevelStartSound(); });
+                             [this] { uses_.stage.swipeAudio.playLevelStartSound(); });
     }
-    gameBoard_.progressUpdate(0);
+    uses_.gameBoard.progressUpdate(0);
     setUpLevel(levelNo_ + 1, {});
-    services_.sgs.reportReachedLevel(levelNo_, gameMode_);
+    uses_.services.sgs.reportReachedLevel(levelNo_, gameMode_);
 }
 
 void LevelManager::startLevel() {
     parts_->banners.hideNoMovesText();
-    if (gameConfig_.isMusicOn()) musicManager_.start();
+    if (uses_.gameConfig.isMusicOn()) uses_.musicManager.start();
     if (modeRules_->resetTimerEachLevel()) {
         initTimer();
-        if (remainingTime_ > 0) levelTimer_.setRemainingTime(remainingTime_);
+        if (remainingTime_ > 0) uses_.levelTimer.setRemainingTime(remainingTime_);
     }
     // The board takes touches before the level starts, so it may be in a shuffle, whose end starts the clock.
-    if (events_.isStateReady()) resumeLevel();
-    events_.startTutorial();
+    if (uses_.events.isStateReady()) resumeLevel();
+    uses_.events.startTutorial();
     modeRules_->levelStarted();
     if (modeRules_->frownsFromTheStart()) updateFrowningKid(true);
 }
@@ -113,49 +101,50 @@ void LevelManager::completeLevel() {
     // Two goals can be met by one chain, and a chain reaction meets one again: one level-up, one cue.
     if (levelCompleted_) return;
     stopMusic();
-    stage_.swipeAudio.playLevelClearSound();
-    stage_.swipeAudio.stopCountdownSound();
+    uses_.stage.swipeAudio.playLevelClearSound();
+    uses_.stage.swipeAudio.stopCountdownSound();
     parts_->banners.showLevelUpMessage();
-    levelTimer_.stop();
+    uses_.levelTimer.stop();
     remainingTime_ = 0;
     if (modeRules_->resetTimerEachLevel()) forceunFreezeLevelTimer();
     modeRules_->levelCompleted();
     levelCompleted_ = true;
-    control_.saveGame();
-    services_.adsManager.showLevelUpAds();
-    services_.sgs.reportPlayedLevel(1);
+    uses_.control.saveGame();
+    uses_.services.adsManager.showLevelUpAds();
+    uses_.services.sgs.reportPlayedLevel(1);
 }
 
 void LevelManager::boardCleared() {
-    if (willChangeBackground_) backgroundManager_.loadBackground();
+    if (willChangeBackground_) uses_.backgroundManager.loadBackground();
 }
 
 void LevelManager::processGameOver() {
     stopMusic();
-    control_.openDialog({.dialogId = DialogId::GAME_OVER,
-                         .title = "Time Up",
-                         .msgTxt = "Sorry, you ran out of time!\n\nPoints scored: " +
-                                   zbt::commaVvalue(scoreManager_.getScore()) +
-                                   "\n\nWould you like to play again?"});
+    uses_.control.openDialog({.dialogId = DialogId::GAME_OVER,
+                              .title = "Time Up",
+                              .msgTxt = "Sorry, you ran out of time!\n\nPoints scored: " +
+                                        zbt::commaVvalue(uses_.scoreManager.getScore()) +
+                                        "\n\nWould you like to play again?"});
     submitScore();
-    control_.gameOver();
+    uses_.control.gameOver();
     ZBTTimer::startTimer(scope_, GAME_OVER_WORRY_DELAY,
                          [this] { parts_->companions.updateKidState(KID_STATE_WORRY); });
 }
 
 void LevelManager::submitScore() {
-    services_.sgs.submitScore(SocialGamingService::getLeaderboardId(gameMode_), scoreManager_.getScore());
+    uses_.services.sgs.submitScore(SocialGamingService::getLeaderboardId(gameMode_),
+                                   uses_.scoreManager.getScore());
 }
 
 void LevelManager::stopMusic() {
-    if (gameConfig_.isMusicOn()) musicManager_.stop();
+    if (uses_.gameConfig.isMusicOn()) uses_.musicManager.stop();
 }
 
 LevelData LevelManager::getSaveLevelData() const {
     LevelData data{.gameOver = gameOver_,
                    .level = levelNo_,
-                   .score = scoreManager_.getScore(),
-                   .remainingTime = levelTimer_.getRemainingTime(),
+                   .score = uses_.scoreManager.getScore(),
+                   .remainingTime = uses_.levelTimer.getRemainingTime(),
                    .mode = gameMode_,
                    .isActiveZenMode = isActiveZenMode_};
     modeRules_->save(data);
@@ -163,13 +152,13 @@ LevelData LevelManager::getSaveLevelData() const {
 }
 
 void LevelManager::loadLevelData(const LevelData& data) {
-    scoreManager_.setScore(data.score);
+    uses_.scoreManager.setScore(data.score);
     remainingTime_ = data.remainingTime;
     setUpLevel(data.level, data);
     isActiveZenMode_ = data.isActiveZenMode && allowsZenMode();
-    gameBoard_.controls().showZenMark(isActiveZenMode_);
+    uses_.gameBoard.controls().showZenMark(isActiveZenMode_);
     if (isActiveZenMode_) lockClockForZenMode();
-    levelTimer_.setRemainingTime(remainingTime_);
+    uses_.levelTimer.setRemainingTime(remainingTime_);
 }
 
 void LevelManager::continueLevel() {
@@ -178,19 +167,19 @@ void LevelManager::continueLevel() {
 }
 
 void LevelManager::initTimer() {
-    levelTimer_.init(getTimerLimit(), *this);
+    uses_.levelTimer.init(getTimerLimit(), *this);
 }
 
 void LevelManager::showTimer() {
-    gameBoard_.controls().timerUpdate(levelTimer_.getElapsedTime(), getTimerLimit());
+    uses_.gameBoard.controls().timerUpdate(uses_.levelTimer.getElapsedTime(), getTimerLimit());
 }
 
 void LevelManager::pauseLevel() {
-    levelTimer_.pause();
+    uses_.levelTimer.pause();
 }
 
 void LevelManager::resumeLevel() {
-    if (LEVEL_TIMER_CONFIGURED && !isActiveZenMode_) levelTimer_.start();
+    if (LEVEL_TIMER_CONFIGURED && !isActiveZenMode_) uses_.levelTimer.start();
 }
 
 void LevelManager::noMoves() {
@@ -204,40 +193,40 @@ void LevelManager::noMoves() {
 void LevelManager::timerTick(int remainingTimePercent) {
     showTimer();
     if (LEVEL_COUNTDOWN_SOUND_CONFIGURED && remainingTimePercent <= LEVEL_COUNTDOWN_SOUND_TRIGGER) {
-        stage_.swipeAudio.playCountdownSound(1 - COUNTDOWN_VOLUME_PER_PERCENT * remainingTimePercent);
+        uses_.stage.swipeAudio.playCountdownSound(1 - COUNTDOWN_VOLUME_PER_PERCENT * remainingTimePercent);
         modeRules_->timeRunsLow();
     } else {
-        stage_.swipeAudio.stopCountdownSound();
+        uses_.stage.swipeAudio.stopCountdownSound();
     }
 }
 
 void LevelManager::timerElapsed() {
-    stage_.swipeAudio.playTimeUpSound();
-    stage_.swipeAudio.stopCountdownSound();
+    uses_.stage.swipeAudio.playTimeUpSound();
+    uses_.stage.swipeAudio.stopCountdownSound();
     gameOver_ = true;
     kidFrowningTimer_.stop();
-    events_.timerElapsed();
+    uses_.events.timerElapsed();
 }
 
 void LevelManager::freezeLevelTimer(int duration) {
     if (isActiveZenMode_) return;
-    gameBoard_.controls().freezeLevelTimer();
-    levelTimer_.freeze(duration);
-    stage_.swipeAudio.stopCountdownSound();
+    uses_.gameBoard.controls().freezeLevelTimer();
+    uses_.levelTimer.freeze(duration);
+    uses_.stage.swipeAudio.stopCountdownSound();
 }
 
 void LevelManager::unFreezeLevelTimer() {
-    gameBoard_.controls().unFreezeLevelTimer();
+    uses_.gameBoard.controls().unFreezeLevelTimer();
 }
 
 void LevelManager::forceunFreezeLevelTimer() {
     unFreezeLevelTimer();
-    levelTimer_.unFreeze();
+    uses_.levelTimer.unFreeze();
 }
 
 void LevelManager::setActiveZenMode(bool isEnable) {
     isActiveZenMode_ = isEnable;
-    gameBoard_.controls().showZenMark(isEnable);
+    uses_.gameBoard.controls().showZenMark(isEnable);
     if (isEnable) {
         lockClockForZenMode();
     } else {
@@ -248,26 +237,26 @@ void LevelManager::setActiveZenMode(bool isEnable) {
 void LevelManager::lockClockForZenMode() {
     remainingTime_ = 0;
     unFreezeLevelTimer();
-    levelTimer_.stop();
-    stage_.swipeAudio.stopCountdownSound();
-    events_.enableFreezeTimerPiece(false);
+    uses_.levelTimer.stop();
+    uses_.stage.swipeAudio.stopCountdownSound();
+    uses_.events.enableFreezeTimerPiece(false);
 }
 
 void LevelManager::releaseClockFromZenMode() {
-    levelTimer_.restart();
+    uses_.levelTimer.restart();
     showTimer();
-    events_.enableFreezeTimerPiece(true);
+    uses_.events.enableFreezeTimerPiece(true);
 }
 
 void LevelManager::pointsAwarded(int points, const Destruction& destruction) {
     if (gameOver_) return;
     if (destruction.isPerfectMatch) parts_->banners.showPerfectEffect();
-    scoreManager_.updateScore(points);
+    uses_.scoreManager.updateScore(points);
     modeRules_->pointsAwarded(points, destruction);
 }
 
 void LevelManager::updateAfterBombExploded() {
-    cameraManager_.shake();
+    uses_.cameraManager.shake();
     parts_->companions.updateKidState(KID_STATE_BOMB_EXPLODED);
     parts_->companions.updateMonster(MONSTER_STATE_BOMB_EXPLODED);
 }

@@ -96,17 +96,7 @@ private:
     void stopMusic();
     void submitScore();
 
-    const Stage& stage_;
-    const GameConfig& gameConfig_;
-    Services& services_;
-    GameBoard& gameBoard_;
-    TimerManager& levelTimer_;
-    MusicManager& musicManager_;
-    ScoreManager& scoreManager_;
-    CameraManager& cameraManager_;
-    BackgroundManager& backgroundManager_;
-    LevelEvents& events_;
-    GameControl& control_;
+    const Needs uses_;
     const ModeRules::Needs rulesNeeds_;
 
     GameMode gameMode_ = GAME_MODE_ARCADE;
