@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/board/core-swipe.hpp"
+#include "game/hud/game-board.hpp"
+#include "game/rules/level-manager.hpp"
 #include "game/rules/tutorial-host.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rules/swipe-engine-delegate.hpp"
+#include "game/rules/swipe-engine.hpp"
 
 namespace game {
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "game/board/core-swipe.hpp"
+#include "game/data/save-game.hpp"
 #include "game/rules/board-touches.hpp"
+#include "game/rules/game-control.hpp"
+#include "game/rules/level-manager.hpp"
+#include "game/rules/play-services.hpp"
+#include "game/rules/tutorial-host.hpp"
 
 namespace game {
 

@@ -86,10 +86,10 @@ void LevelManager::newLevel() {
 void LevelManager::startLevel() {
     parts_->banners.hideNoMovesText();
     if (uses_.gameConfig.isMusicOn()) uses_.musicManager.start();
-    if (modeRules_->resetTimerEachLevel()) {
-        initTimer();
-        if (remainingTime_ > 0) uses_.levelTimer.setRemainingTime(remainingTime_);
-    }
+    // Set up again at the start, the countdown takes a continued level's time, and a level continued in Zen
+    // mode shows its whole time.
+    initTimer();
+    if (remainingTime_ > 0) uses_.levelTimer.setRemainingTime(remainingTime_);
     // The board takes touches before the level starts, so it may be in a shuffle, whose end starts the clock.
     if (uses_.events.isStateReady()) resumeLevel();
     uses_.events.startTutorial();
@@ -106,7 +106,7 @@ void LevelManager::completeLevel() {
     parts_->banners.showLevelUpMessage();
     uses_.levelTimer.stop();
     remainingTime_ = 0;
-    if (modeRules_->resetTimerEachLevel()) forceunFreezeLevelTimer();
+    if (!modeRules_->keepsFreezeOverLevelUp()) forceunFreezeLevelTimer();
     modeRules_->levelCompleted();
     levelCompleted_ = true;
     uses_.control.saveGame();

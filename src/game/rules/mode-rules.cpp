@@ -127,12 +127,12 @@ private:
     engine::Random& scenery_;
 };
 
-/// "Time Attack": one countdown of its own over all its levels.
+/// "Time Attack": pieces of any colour, 300 s for each level, and no Zen mode.
 class TimeAttackRules final : public CollectRules {
 public:
     TimeAttackRules(const Needs& needs, const ModeParts& parts) : CollectRules(needs, parts, true) {}
 
-    bool resetTimerEachLevel() const override { return false; }
+    bool keepsFreezeOverLevelUp() const override { return true; }
     bool allowsZenMode() const override { return false; }
 
     void save(LevelData& data) const override { data.itemAnyQty = items_.getItemQty(ANY); }

@@ -39,8 +39,9 @@ public:
     virtual std::optional<int> drawWeightedPieceValue(engine::Random& /*random*/) const { return {}; }
     virtual bool laysTiles() const { return false; }
     virtual CueSet cueSet() const { return CueSet::GEMS; }
-    /// False where one countdown runs on over the levels, which a freeze outlasts.
-    virtual bool resetTimerEachLevel() const { return true; }
+    /// Whether a freeze still running when a level is won goes on into the next level's countdown. Every
+    /// level of every mode has a countdown of its own, with the whole of the level's time.
+    virtual bool keepsFreezeOverLevelUp() const { return false; }
     virtual bool allowsZenMode() const { return true; }
 
     // The level.

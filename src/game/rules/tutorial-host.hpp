@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/board/swipe-engine.hpp"
+#include "game/board/core-swipe.hpp"
 #include "game/data/save-game.hpp"
+#include "game/hud/game-board.hpp"
 #include "game/hud/tutorial-gameplay.hpp"
 #include "game/rules/level-manager.hpp"
 

@@ -7,7 +7,7 @@
 #include "game/hud/boss.hpp"
 #include "game/hud/companions.hpp"
 #include "game/rules/level-timer.hpp"
-#include "game/rules/swipe-engine-delegate.hpp"
+#include "game/rules/swipe-engine.hpp"
 
 namespace game {
 namespace {

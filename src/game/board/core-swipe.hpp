@@ -1,7 +1,7 @@
 #pragma once
 
 // `CoreSwipe`, the board engine. Its delegate toward the game, `SwipeEngine`, is in
-// game/rules/swipe-engine-delegate.hpp.
+// game/rules/swipe-engine.hpp.
 
 #include "game/board/chain.hpp"
 #include "game/board/refill.hpp"

@@ -1,4 +1,4 @@
-#include "game/board/swipe-engine.hpp"
+#include "game/board/core-swipe.hpp"
 
 #include <ranges>
 

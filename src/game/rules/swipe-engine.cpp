@@ -1,4 +1,4 @@
-#include "game/rules/swipe-engine-delegate.hpp"
+#include "game/rules/swipe-engine.hpp"
 
 namespace game {
 

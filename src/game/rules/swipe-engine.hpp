@@ -1,8 +1,10 @@
 #pragma once
 
 // `SwipeEngine`, the swipe engine's delegate: the board's face toward the game. The board engine itself,
-// `CoreSwipe`, is in game/board/swipe-engine.hpp.
+// `CoreSwipe`, is in game/board/core-swipe.hpp.
 
+#include "game/board/board-delegate.hpp"
+#include "game/rules/level-events.hpp"
 #include "game/rules/level-flow.hpp"
 
 namespace game {
