@@ -135,6 +135,9 @@ void LevelFlow::piecesDestroyed(const Destruction& destruction) {
 
     uses_.levelManager.pointsAwarded(
         uses_.pointsManager.trackPoints(destruction.count, destruction.isPerfectMatch), destruction);
+    // A destruction can win its level before it is scored: the last tile goes among its hits, or the first
+    // bomb of a chain reaction meets the goal. The game saved at the win must not be killed without it.
+    if (uses_.levelManager.isLevelCompleted()) uses_.control.saveGame();
     uses_.touches.resetTouch(false);
     if (Tut* tut = uses_.tutorial.tutHandler()) tut->wait();
 }

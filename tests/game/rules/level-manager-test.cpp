@@ -47,6 +47,8 @@ TEST_F(LevelFlow, TheLastTileBringsTheNextLevel) {
     EXPECT_THAT(run.texts(), IsSupersetOf({"LEVEL UP!", "LV: 4", "1,030", "0"}));
     EXPECT_EQ(heard("level-clear"), 1);
     EXPECT_EQ(saved(GAME_MODE_ARCADE).levelData.level, 4);
+    EXPECT_EQ(saved(GAME_MODE_ARCADE).levelData.score, 1030) << "the chain that won is saved with the win";
+    EXPECT_EQ(saved(GAME_MODE_ARCADE).pointData.levelPoints, 30);
 
     ASSERT_TRUE(reachesLevel(5));
     EXPECT_THAT(run.texts(), AllOf(Contains("LV: 5"), Not(Contains("GET READY!"))));
