@@ -108,7 +108,8 @@ void LevelFlow::boardFilled() {
     const GameMode mode = uses_.levelManager.getGameMode();
     if (!uses_.records.state.showedGameContextHelp.contains(mode)) {
         uses_.records.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
-        uses_.control.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, [this] { beginPlay(); });
+        // The page may close after the game has ended.
+        uses_.control.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, scope_.bind([this] { beginPlay(); }));
     } else {
         levelStartTimer_ = ZBTTimer::startTimer(scope_, LEVEL_START_DELAY, [this] { beginPlay(); });
         uses_.control.saveGame();
