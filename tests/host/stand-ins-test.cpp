@@ -1,5 +1,7 @@
 #include "host/stand-ins.hpp"
 
+#include "game/app/application.hpp"
+
 #include "support/engine-fixture.hpp"
 
 namespace {
@@ -32,6 +34,31 @@ TEST_F(StandIns, RepliesComeAtTheNextStepEvenDuringAPause) {
     EXPECT_THAT(heard, ElementsAre("logged in"));
     step(5);
     EXPECT_THAT(heard, ElementsAre("logged in", "cancelled"));
+}
+
+/// The host's bridges outlive the game that listens to them: a second one, after a restart, on the same
+/// bridges.
+TEST(Bridges, NothingOfAGameThatHasGoneHearsThem) {
+    for (const auto& [os, platform] :
+         {std::pair{"iOS", host::Platform::IOS}, {"Android", host::Platform::ANDROID}}) {
+        support::TestEngine device({os, 768, 1024});
+        host::StandIns standIns{device.engine};
+        auto app = std::make_unique<game::Application>(device.engine, standIns.bridgesOf(platform));
+        device.wait(4);
+        app->services.facebook.init();
+        app.reset();
+
+        using Event = zbt::ZBTVEXOAppIOS::Event;
+        for (const auto event : {Event::APP_DID_BECOME_ACTIVATE, Event::APP_WILL_ENTER_FOREGROUND,
+                                 Event::APP_DID_ENTER_BACKGROUND, Event::APP_OPENED_FROM_URL}) {
+            standIns.appIOS.raise(event);
+        }
+        EXPECT_FALSE(standIns.helper.pressBack()) << os << ": the press is left to the host";
+        const std::string saved = "return { levelData = { level = 2 } }";
+        standIns.gameCircle.raiseConflict("game0", saved, saved);
+        standIns.facebook.login();
+        device.step();
+    }
 }
 
 struct AndroidAudio : StandIns {

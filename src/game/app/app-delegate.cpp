@@ -29,6 +29,18 @@ void AppDelegate::init(Game& game) {
     }
 }
 
+AppDelegate::~AppDelegate() {
+    if (!game_) return;
+    if (zbt_.isiOS()) {
+        using enum zbt::ZBTVEXOAppIOS::Event;
+        for (const auto event : {APP_DID_BECOME_ACTIVATE, APP_WILL_RESIGN_ACTIVE, APP_WILL_ENTER_FOREGROUND,
+                                 APP_DID_ENTER_BACKGROUND, APP_WILL_TERMINATE, APP_OPENED_FROM_URL})
+            bridges_.appIOS->setListener(event, {});
+    } else if (zbt_.isAndroid()) {
+        bridges_.helper->setListener(zbt::ZBTVEXOHelper::Event::BACK_BUTTON_PRESSED, {});
+    }
+}
+
 void AppDelegate::enableLoopFlags() {
     if (!zbt_.isAndroid()) return;
     game_->stage.engine.loop.honorsFlags = true;

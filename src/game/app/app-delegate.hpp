@@ -10,6 +10,10 @@ struct Game;
 class AppDelegate : public AppLinks {
 public:
     using AppLinks::AppLinks;
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+    /// The host's bridges outlive the game, and would call listeners that had gone.
+    ~AppDelegate();
 
     /// Registers the platform's listeners, which act on `game` for the rest of the run.
     void init(Game& game);

@@ -12,15 +12,25 @@ void callOnce(Slot& slot, Arguments... arguments) {
     if (const auto callback = std::exchange(slot, nullptr)) callback(arguments...);
 }
 
+/// Every event of the bridge, in order.
+template <class Visit>
+void forEachEvent(Visit visit) {
+    for (int i = 0; i <= static_cast<int>(Event::RETRIEVED_GRAPH_REQUEST_DATA); ++i)
+        visit(static_cast<Event>(i));
+}
+
 }  // namespace
+
+Facebook::~Facebook() {
+    if (bridge_) forEachEvent([this](Event event) { bridge_->setListener(event, {}); });
+}
 
 bool Facebook::init(std::function<void(bool)> callback) {
     onInit_ = std::move(callback);
     if (!bridge_) return false;
-    for (int i = 0; i <= static_cast<int>(Event::RETRIEVED_GRAPH_REQUEST_DATA); ++i) {
-        const auto event = static_cast<Event>(i);
+    forEachEvent([this](Event event) {
         bridge_->setListener(event, std::bind_front(&Facebook::onReply, this, event));
-    }
+    });
     const bool isReady = bridge_->init(app_.settings.socialAppId, app_.settings.socialAppSecret,
                                        std::string(APP_SCHEME_SUFFIX));
     if (!isReady) onInit_ = nullptr;

@@ -22,6 +22,10 @@ public:
 
     Facebook(const engine::Engine& engine, zbt::ZBTVEXOFacebookIOS* bridge, const AppLinks& app)
         : engine_(engine), bridge_(bridge), app_(app) {}
+    Facebook(const Facebook&) = delete;
+    Facebook& operator=(const Facebook&) = delete;
+    /// The host's bridge outlives the game, and would call a listener that had gone.
+    ~Facebook();
 
     // A callback waits for its reply, replacing one that already does, and is called once. A reply may
     // come after the screen that asked has closed.

@@ -21,6 +21,10 @@ void GameCircle::init() {
                          std::bind_front(&GameCircle::onWhispersyncConflicts, this));
 }
 
+GameCircle::~GameCircle() {
+    if (bridge_) bridge_->setListener(zbt::ZBTVEXOAmazonGameCircle::Event::ON_WHISPERSYNC_CONFLICTS, {});
+}
+
 void GameCircle::showLogin() {
     if (bridge_) bridge_->showLogin();
 }

@@ -23,6 +23,10 @@ public:
     static std::vector<std::string> achievementIds();
 
     explicit GameCircle(zbt::ZBTVEXOAmazonGameCircle* bridge) : bridge_(bridge) {}
+    GameCircle(const GameCircle&) = delete;
+    GameCircle& operator=(const GameCircle&) = delete;
+    /// The host's bridge outlives the game, and would call a listener that had gone.
+    ~GameCircle();
 
     void init();
     void showLogin();
