@@ -53,15 +53,17 @@ int PointsManager::getProgress() const {
 }
 
 void BackgroundManager::init(qv::Layer& layer) {
-    layer_ = &layer;
+    layer_ = layer.self<qv::Layer>();
     bgNum_ = 0;
 }
 
 void BackgroundManager::loadBackground() {
+    const auto layer = layer_.lock();
+    if (!layer) return;
     bgNum_ = bgNum_ % getMaxBackground() + 1;
     unloadBackground();
     const std::string base = "images/play-screen/backgrounds/background-" + std::to_string(bgNum_);
-    bg_ = qv::Sprite::create(stage_.kit, {stage_.zbt.packPath(base, ".jpg"), layer_});
+    bg_ = qv::Sprite::create(stage_.kit, {stage_.zbt.packPath(base, ".jpg"), layer.get()});
     bg_->setPriority(GAME_BOARD_BACKGROUND_LAYER);
     bg_->setScale(uniform(hudLayout(stage_.zbt).BACKGROUND_SCALE));
 }

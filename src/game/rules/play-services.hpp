@@ -66,12 +66,13 @@ public:
     static constexpr int getMaxBackground() { return GAME_BACKGROUND_MANAGER_NUM_BACKGROUNDS; }
 
     void init(qv::Layer& layer);
+    /// Nothing once the game scene has closed.
     void loadBackground();
     void unloadBackground();
 
 private:
     const Stage& stage_;
-    qv::Layer* layer_ = nullptr;
+    std::weak_ptr<qv::Layer> layer_;  ///< The game scene's, which may have closed.
     int bgNum_ = 0;
     std::shared_ptr<qv::Sprite> bg_;
 };

@@ -71,6 +71,15 @@ TEST_P(Leaving, APausedGameLeavesNothingBehind) {
     EXPECT_THAT(run.music(), ElementsAre(StartsWith("track")));
 }
 
+TEST_P(Leaving, TheBackgroundsAreNotShownOnceTheirSceneHasGone) {
+    resume({.level = 1});
+    player.leave();
+    run.wait(1);
+    const auto props = run.engine().propCount();
+    game().backgroundManager.loadBackground();
+    EXPECT_EQ(run.engine().propCount(), props);
+}
+
 TEST_P(Leaving, InTheMiddleOfAFadeEndsWithOneTrack) {
     run.app().gameData.saveGame(GAME_MODE_ARCADE, {}, {.level = 1}, withSnake(3).data);
     for (const double played : {1.55, 3.1, 1.55}) {  // the menu's track fades for two seconds
