@@ -140,5 +140,60 @@ TEST_P(TutorialDrawn, LightsItsPathAndHalvesTheRest) {
     }
 }
 
+/// How the letters on the screen are drawn: the pixels of the screen that a pixel of a letter's picture
+/// covers, along the axis where that comes closest to 1, and along the other.
+struct LetterScales {
+    float worstFiner = 0;  ///< The largest distance from 1.
+    float coarsest = 1;
+    int letters = 0;
+};
+
+LetterScales letterScales(const engine::Engine& engine) {
+    engine::DrawList list;
+    engine.render(list);
+    LetterScales found;
+    for (const auto& batch : list.batches()) {
+        // Letters come from pages painted as they are needed; every other picture is a file's.
+        if (!batch.texture || !batch.texture->file.empty()) continue;
+        const Vec2 page{static_cast<float>(batch.texture->width), static_cast<float>(batch.texture->height)};
+        const auto corners = list.vertices().subspan(static_cast<std::size_t>(batch.firstVertex),
+                                                     static_cast<std::size_t>(batch.vertexCount));
+        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4, ++found.letters) {
+            const Vec2 shown = corners[quad + 2].position - corners[quad].position;
+            const Vec2 texels = (corners[quad + 2].uv - corners[quad].uv) * page;
+            const Vec2 scale{std::abs(shown.x / texels.x), std::abs(shown.y / texels.y)};
+            const float finer = std::abs(scale.x - 1) < std::abs(scale.y - 1) ? scale.x : scale.y;
+            found.worstFiner = std::max(found.worstFiner, std::abs(finer - 1));
+            found.coarsest = std::min({found.coarsest, scale.x, scale.y});
+        }
+    }
+    return found;
+}
+
+struct FirstGameOnAnyScreen : TestWithParam<support::View> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryView, FirstGameOnAnyScreen, ValuesIn(support::VIEWS), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Scaled, FirstGameOnAnyScreen, ValuesIn(support::SCALED_SCREENS),
+                         PrintToStringParamName());
+
+// Letters rendered smaller than they are shown blur, and larger ones lose their thin strokes. A screen that
+// stretches the world a little draws them a few hundredths smaller along one axis, never larger.
+TEST_P(FirstGameOnAnyScreen, DrawsEveryLetterAtThePixelsItWasRenderedAt) {
+    Newcomer user(GetParam().options());
+    const auto expectSharp = [&](std::string_view what) {
+        SCOPED_TRACE(what);
+        const LetterScales scales = letterScales(user.run.engine());
+        EXPECT_GT(scales.letters, 20);
+        EXPECT_LT(scales.worstFiner, 1e-3);
+        EXPECT_GT(scales.coarsest, 0.95);
+    };
+    user.run.play(GAME_MODE_SCORE_PANIC);
+    ASSERT_TRUE(user.run.waitUntil([&] { return user.run.currentScene() == HELP_SCENE; }, 10));
+    user.run.wait(1);
+    expectSharp("the rules page, over the HUD");
+    user.playTo(Tut::STEP_5);
+    expectSharp("the last step's caption, over the HUD");
+}
+
 }  // namespace
 }  // namespace game
