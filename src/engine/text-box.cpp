@@ -1,5 +1,6 @@
 #include "engine/text-box.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,17 @@ bool isBlank(char32_t code) {
 }
 
 }  // namespace
+
+std::string TextBox::colored(Color color, std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string run(COLOR_OPEN);
+    for (const float channel : {color.r, color.g, color.b}) {
+        const auto value = static_cast<std::size_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+        run += DIGITS[value >> 4];
+        run += DIGITS[value & 15];
+    }
+    return run.append(">").append(text).append(COLOR_CLOSE);
+}
 
 TextBox::Style& TextBox::restyle() {
     isLaidOut_ = false;

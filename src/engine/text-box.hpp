@@ -39,6 +39,9 @@ public:
         float pixelsPerUnit = 1;
     };
 
+    /// The text as a run of that colour, which multiplies the box's own. Alpha is left out.
+    static std::string colored(Color color, std::string_view text);
+
     const Style& style() const { return style_; }
     /// For changing the style; the text is laid out again when next needed.
     Style& restyle();

@@ -153,6 +153,10 @@ TEST_F(Text, MarkupColoursRunsAndAnythingElseIsText) {
     }
     EXPECT_THAT(redAndBlue, ElementsAre(0xffff, 0xff00, 0x00ff, 0xff00, 0xffff));
     EXPECT_EQ(box.plainText(), "AAAAA");
+    box.setString("A" + TextBox::colored({0.32f, 0.21f, 0.07f, 1}, "V") + "A");
+    EXPECT_EQ(box.plainText(), "AVA");
+    EXPECT_EQ(draw().vertices()[4].color, (std::array<std::uint8_t, 4>{82, 54, 18, 255}))
+        << "made by a colour";
 
     for (const char* text : {"<c:ff00>", "<c:gg0000>A", "A</>", "<c:ff0000"}) {
         box.setString(text);

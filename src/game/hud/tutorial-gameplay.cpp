@@ -22,8 +22,6 @@ constexpr Vec2 CLOCK_LIGHT_SIZE{256, 256};
 /// towards the bottom right, where the light is not, stand them off any picture.
 constexpr engine::TextBox::Halo CAPTION_HALO{
     .color = Color{0.227f, 0.114f, 0.043f, 1} * 0.9f, .spread = 0.1f, .offset = {0.02f, 0.05f}};
-/// In ems: the rim fills the narrow gaps of the condensed face, and on a phone its words would touch.
-constexpr float CAPTION_WORD_SPACING = 0.1f;
 /// The caption lies on the HUD: the progress bar, the counter's well, the guardians and the monkey. A dark
 /// ribbon of its own keeps their digits and faces from showing through the letters. It is drawn over the
 /// shade, which has done its work on the frame's alpha by then, and under the text.
@@ -87,7 +85,8 @@ void Tut::showTutForCurrentStep() {
                                          layout.TUT_TEXT, engine::WHITE, TEXT_PRIORITY});
     caption->setBalanced(true);
     caption->setHalo(CAPTION_HALO);
-    caption->setWordSpacing(CAPTION_WORD_SPACING);
+    // The rim fills the narrow gaps of the condensed face, and on a phone its words would touch.
+    caption->setWordSpacing(DISPLAY_FONT_WORD_SPACING);
     createGround(*caption);
 }
 

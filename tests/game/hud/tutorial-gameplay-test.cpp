@@ -3,6 +3,7 @@
 #include "drive/canvas.hpp"
 #include "game/hud/play-screen.hpp"
 #include "game/screens/screen-fixture.hpp"
+#include "support/drawn-letters.hpp"
 #include "support/views.hpp"
 
 namespace game {
@@ -230,27 +231,19 @@ TEST_P(CaptionDrawn, LiesOnADarkEvenGroundInEveryStep) {
 struct LetterScales {
     float worstFiner = 0;  ///< The largest distance from 1.
     float coarsest = 1;
-    int letters = 0;
+    std::size_t letters = 0;
 };
 
 LetterScales letterScales(const engine::Engine& engine) {
     engine::DrawList list;
     engine.render(list);
     LetterScales found;
-    for (const auto& batch : list.batches()) {
-        // Letters come from pages painted as they are needed; every other picture is a file's.
-        if (!batch.texture || !batch.texture->file.empty()) continue;
-        const Vec2 page{static_cast<float>(batch.texture->width), static_cast<float>(batch.texture->height)};
-        const auto corners = list.vertices().subspan(static_cast<std::size_t>(batch.firstVertex),
-                                                     static_cast<std::size_t>(batch.vertexCount));
-        for (std::size_t quad = 0; quad + 3 < corners.size(); quad += 4, ++found.letters) {
-            const Vec2 shown = corners[quad + 2].position - corners[quad].position;
-            const Vec2 texels = (corners[quad + 2].uv - corners[quad].uv) * page;
-            const Vec2 scale{std::abs(shown.x / texels.x), std::abs(shown.y / texels.y)};
-            const float finer = std::abs(scale.x - 1) < std::abs(scale.y - 1) ? scale.x : scale.y;
-            found.worstFiner = std::max(found.worstFiner, std::abs(finer - 1));
-            found.coarsest = std::min({found.coarsest, scale.x, scale.y});
-        }
+    for (const support::DrawnLetter& letter : support::drawnLetters(list)) {
+        const Vec2 scale = letter.pixelsPerTexel;
+        const float finer = std::abs(scale.x - 1) < std::abs(scale.y - 1) ? scale.x : scale.y;
+        found.worstFiner = std::max(found.worstFiner, std::abs(finer - 1));
+        found.coarsest = std::min({found.coarsest, scale.x, scale.y});
+        ++found.letters;
     }
     return found;
 }
@@ -268,7 +261,7 @@ TEST_P(FirstGameOnAnyScreen, DrawsEveryLetterAtThePixelsItWasRenderedAt) {
     const auto expectSharp = [&](std::string_view what) {
         SCOPED_TRACE(what);
         const LetterScales scales = letterScales(user.run.engine());
-        EXPECT_GT(scales.letters, 20);
+        EXPECT_GT(scales.letters, 20u);
         EXPECT_LT(scales.worstFiner, 1e-3);
         EXPECT_GT(scales.coarsest, 0.95);
     };
