@@ -118,6 +118,17 @@ ActionHandle Scope::everyStep(Callback callback) {
     return start(std::make_shared<Repeater>(std::move(callback)));
 }
 
+Callback Scope::bind(Callback callback) {
+    struct Hold : Disposable {
+        void dispose() override { isOver = true; }
+        bool isOver = false;
+    };
+    auto hold = adopt(std::make_shared<Hold>());
+    return [hold = std::move(hold), callback = std::move(callback)] {
+        if (!hold->isOver) callback();
+    };
+}
+
 void Scope::clear() {
     // Disposing a member may start more work in this very scope.
     while (!members_.empty()) {

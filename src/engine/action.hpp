@@ -98,6 +98,9 @@ public:
     ActionHandle nextStep(Callback callback) { return after(0, std::move(callback)); }
     ActionHandle everyStep(Callback callback);
 
+    /// For a callback that someone else keeps and calls: it does nothing once the scope has ended.
+    Callback bind(Callback callback);
+
     /// Disposes the object when the scope ends, unless it is gone by then. Does not keep it alive.
     template <class T>
     std::shared_ptr<T> adopt(std::shared_ptr<T> object) {

@@ -5,12 +5,17 @@ namespace engine {
 void InputManager::touchDown(int finger, Vec2 pos) {
     constexpr double TAP_INTERVAL = 0.3 + 1e-6;
 
-    touchCancel(finger, pos);  // in case the host lost this finger's lift
+    send(EVENT_TOUCH_CANCEL, finger, pos);  // in case the host lost this finger's lift
     const bool tapsOn = lastDown_ && now_ - lastDown_->time <= TAP_INTERVAL &&
                         std::hypot(pos.x - lastDown_->pos.x, pos.y - lastDown_->pos.y) <= tapRadius;
     lastDown_ = Touch{pos, tapsOn ? lastDown_->tapCount + 1 : 1, now_};
     held_[finger] = *lastDown_;
     send(EVENT_TOUCH_DOWN, finger, pos);
+}
+
+void InputManager::touchCancel(int finger, Vec2 pos) {
+    if (held_.contains(finger)) lastDown_.reset();
+    send(EVENT_TOUCH_CANCEL, finger, pos);
 }
 
 void InputManager::cancelAllTouches() {

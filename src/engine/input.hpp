@@ -41,7 +41,8 @@ public:
     void touchDown(int finger, Vec2 pos);
     void touchMove(int finger, Vec2 pos) { send(EVENT_TOUCH_MOVE, finger, pos); }
     void touchUp(int finger, Vec2 pos) { send(EVENT_TOUCH_UP, finger, pos); }
-    void touchCancel(int finger, Vec2 pos) { send(EVENT_TOUCH_CANCEL, finger, pos); }
+    /// A touch that the system took away was no tap: the next one starts a new run of taps.
+    void touchCancel(int finger, Vec2 pos);
     void cancelAllTouches();
     bool isDown(int finger) const { return held_.contains(finger); }
     void key(int code, bool down);

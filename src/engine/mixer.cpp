@@ -218,10 +218,17 @@ void Mixer::reportStarts() {
     }
 }
 
+bool Sound::isEffect() const {
+    return !looping_ && clip_->frames <= LONGEST_CACHED_CLIP;
+}
+
 void Mixer::place(std::int64_t step) {
     std::vector<Sound*> started;
     for (const auto& sound : sounds_) {
-        if (std::exchange(sound->isUnplaced_, false) && sound->isPlaying()) started.push_back(sound.get());
+        if (!std::exchange(sound->isUnplaced_, false) || !sound->isPlaying()) continue;
+        sound->startStep_ = step;
+        // A track that starts with a cue would be heard late and softer for the whole of its length.
+        if (sound->isEffect()) started.push_back(sound.get());
     }
     if (started.empty()) return;
     const auto familyOf = [](const Sound* sound) -> const std::string& { return sound->clip_->family; };
@@ -232,7 +239,7 @@ void Mixer::place(std::int64_t step) {
     // A new copy takes over from those still sounding, as a string struck again damps its last note. The new
     // ones are given their share below.
     for (const auto& sound : sounds_) {
-        if (sound->state_ != Sound::State::STOPPED && copiesOf(familyOf(sound.get())) > 0)
+        if (sound->state_ != Sound::State::STOPPED && sound->isEffect() && copiesOf(familyOf(sound.get())) > 0)
             sound->share_ *= CHOKE;
     }
     std::ptrdiff_t families = 0;
@@ -245,7 +252,6 @@ void Mixer::place(std::int64_t step) {
         Sound& sound = **it;
         const std::string& family = familyOf(&sound);
         const std::ptrdiff_t heard = std::min(copiesOf(family), MOST_HEARD_COPIES);
-        sound.startStep_ = step;
         if (std::ranges::count(started.begin(), it, family, familyOf) >= heard) {
             sound.share_ = 0;
             continue;

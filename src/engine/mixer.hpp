@@ -44,6 +44,8 @@ private:
     enum class State { STOPPED, PLAYING, PAUSED, RINGING_OUT };
 
     void step();
+    /// Only effects share the moment they start in with the others. Music and loops stand apart.
+    bool isEffect() const;
     /// `firstStep` is the mixer's step that the start of the buffer stands for.
     void mixInto(std::span<float> stereo, float masterVolume, std::int64_t firstStep);
 
@@ -71,7 +73,7 @@ private:
 /// a dozen pieces at once: a few stand for all, together about as loud as one copy, and the others play by
 /// the clock, unheard. A copy that starts also damps the copies still sounding. Variants of a sound, named
 /// alike but for a number at the end (`growl-1`, `growl-4`), count as copies. A sound that starts alone is
-/// heard as it is.
+/// heard as it is, and so are music and loops, which are no part of the moment.
 class Mixer {
 public:
     static constexpr int SAMPLE_RATE = 44100;

@@ -157,8 +157,10 @@ void ZbTAudio::fadeOutMusicForAndroid(const std::string& path, double level, dou
     }).whenDropped(finish);
 }
 
+/// A fade runs on the master's scale, from the master down; the player hears it under the music's cap, as
+/// it heard the music. Sent as a share of the master again, the first step would swell the track by half.
 void ZbTAudio::setMusicVolumeForAndroid(const std::string& path, double level) {
-    android_->setMusicVolume(path, level * getMasterMusicVolume(), level * getMasterMusicVolume());
+    android_->setMusicVolume(path, level * getMaxMusicVolume(), level * getMaxMusicVolume());
 }
 
 void ZbTAudio::resumeAllMusicsForAndroid() {

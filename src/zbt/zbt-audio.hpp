@@ -79,6 +79,7 @@ public:
     std::optional<int> playSoundForAndroid(int soundId, int loopCount, double volume = 1);
     void playMusicForAndroid(Channel type, const std::string& path, bool loop);
     void stopMusicForAndroid(Channel type, const std::string& path, const SoundRequest& request);
+    /// `level` is on the scale of the master music volume, which the music's cap brings down to the player's.
     void setMusicVolumeForAndroid(const std::string& path, double level);
     void pauseMusicForAndroid(const std::string& path) { android_->pauseMusic(path); }
     void pauseAllMusicsForAndroid() { android_->pauseAllMusics(); }

@@ -144,6 +144,20 @@ TEST_F(Actions, AScopeEndsWhatItAdoptedAndWhatThatStartsOnItsWayOut) {
     step();
 }
 
+TEST_F(Actions, ABoundCallbackHandedOutEndsWithItsScope) {
+    int calls = 0;
+    const Callback kept = scope.bind([&] { ++calls; });
+    kept();
+    scope.clear();
+    kept();
+    EXPECT_EQ(calls, 1);
+    auto outlived = std::make_unique<Scope>(engine.actions);
+    const Callback held = outlived->bind([&] { ++calls; });
+    outlived.reset();
+    held();
+    EXPECT_EQ(calls, 1) << "nor once its scope is gone";
+}
+
 TEST(LoopPacing, TurnsFrameTimesIntoSteps) {
     struct Case {
         const char* what;

@@ -84,6 +84,13 @@ TEST_F(Input, CountsQuickTapsAtOnePlace) {
     EXPECT_EQ(tapAfter(0.1, {30, 0}), 3);
     EXPECT_EQ(tapAfter(0.31, {30, 0}), 1);
     EXPECT_EQ(tapAfter(0.1, {80, 0}), 1);
+
+    engine.input.touchDown(0, {80, 0});
+    engine.input.touchCancel(0, {80, 0});
+    EXPECT_EQ(tapAfter(0.1, {80, 0}), 1) << "a cancelled touch was no tap";
+    EXPECT_EQ(tapAfter(0.1, {80, 0}), 2);
+    engine.input.touchCancel(0, {80, 0});
+    EXPECT_EQ(tapAfter(0.1, {80, 0}), 3) << "a cancel of no finger ends nothing";
 }
 
 TEST_F(Input, EveryFingerThatWentDownEndsExactlyOnce) {

@@ -19,17 +19,18 @@ constexpr std::size_t framesIn(double milliseconds) {
 }
 
 struct Mixing : support::EngineFixture {
-    /// A mono WAV file that holds one level for half a second, named after the level unless a name is given.
-    std::shared_ptr<Sound> steady(float level, std::string name = "") {
-        constexpr int BYTES = Mixer::SAMPLE_RATE;
+    /// A mono WAV file that holds one level for half a second or longer, named after the level unless a name
+    /// is given.
+    std::shared_ptr<Sound> steady(float level, std::string name = "", int halfSeconds = 1) {
+        const int BYTES = Mixer::SAMPLE_RATE * halfSeconds;
         std::string wav;
         const auto put = [&](std::string_view tag, std::initializer_list<int> words) {
             wav += tag;
             for (const int word : words) wav += {static_cast<char>(word), static_cast<char>(word >> 8)};
         };
-        put("RIFF", {36 + BYTES, 0});
+        put("RIFF", {(36 + BYTES) & 0xffff, (36 + BYTES) >> 16});
         put("WAVEfmt ", {16, 0, 1, 1, Mixer::SAMPLE_RATE, 0, 2 * Mixer::SAMPLE_RATE, 1, 2, 16});
-        put("data", {BYTES, 0});
+        put("data", {BYTES & 0xffff, BYTES >> 16});
         for (int i = 0; i < BYTES / 2; ++i) put("", {static_cast<int>(level * 32768)});
         if (name.empty()) name = std::to_string(level);
         auto sound = engine.mixer.load(folder.write(name + ".wav", wav));
@@ -141,6 +142,20 @@ TEST_F(Mixing, DifferentSoundsStartedTogetherAreStaggeredAndSetBackALittle) {
     const float each = 0.4f / std::pow(2.0f, 0.25f);
     EXPECT_NEAR(heard[2 * framesIn(3)], each, 1e-3);
     EXPECT_NEAR(heard[2 * framesIn(8)], 2 * each, 1e-3);
+}
+
+/// The moment is the effects'. A track that starts with a cue is heard from its first sample, as loud as
+/// ever.
+TEST_F(Mixing, MusicAndLoopsStandApartFromTheEffectsThatStartWithThem) {
+    steady(0.2f, "track", 16);  // long enough to be streamed
+    steady(0.1f, "tick")->setLooping(true);
+    steady(0.25f, "rattle");
+    steady(0.25f, "hum");
+    step();
+    const auto heard = mix(framesIn(10));
+    const float each = 0.25f / std::pow(2.0f, 0.25f);
+    EXPECT_NEAR(heard[0], 0.2f + 0.1f + each, 1e-3);
+    EXPECT_NEAR(heard[2 * framesIn(8)], 0.2f + 0.1f + 2 * each, 1e-3);
 }
 
 TEST_F(Mixing, ACopyThatStartsDampsThoseStillSoundingAndVariantsAreCopies) {

@@ -166,10 +166,11 @@ TEST_F(AndroidAudio, PlaysThroughTheBridgeWhileItsSwitchIsOn) {
     EXPECT_THAT(bridge.calls(), IsEmpty());
 }
 
-TEST_F(AndroidAudio, AFadeOutStepsDownFromTheMasterVolume) {
+TEST_F(AndroidAudio, AFadeOutStepsDownFromTheLevelTheMusicPlaysAt) {
     audio.stopMusicForAndroid(CHANNEL_MUSIC, "menu", fadingOut({}, {}));
     step(107);
-    EXPECT_THAT(bridge.calls(), ElementsAre("0.56", "0.48", "0.4", "0.32", "0.24", "0.16", "0.08", "0", "0"));
+    EXPECT_THAT(bridge.calls(), ElementsAre("0.35", "0.3", "0.25", "0.2", "0.15", "0.1", "0.05", "0", "0"))
+        << "the music played at 0.4";
     step();
     EXPECT_THAT(bridge.calls(), ElementsAre("stop menu"));
 
@@ -178,7 +179,7 @@ TEST_F(AndroidAudio, AFadeOutStepsDownFromTheMasterVolume) {
     engine.actions.dropDetachedRoot();
     audio.setMasterMusicVolume(0);
     audio.stopMusicForAndroid(CHANNEL_MUSIC, "silent", fadingOut({}, 1));
-    EXPECT_THAT(bridge.calls(), ElementsAre("0.56", "stop frozen", "level 0 0", "stop silent"));
+    EXPECT_THAT(bridge.calls(), ElementsAre("0.35", "stop frozen", "level 0 0", "stop silent"));
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ void AppDelegate::appDidEnterBackground() {
     game_->stage.engine.log("appDidEnterBackground");
     if (zbt_.isAndroid()) game_->audio.pauseAllMusicsForAndroid();
     if (game_->gameScenes.game.isSet()) game_->gameHandler.saveGame();
+    // A phone may kill the app in the background, and the dialog would never close.
+    if (const qv::Scene* dialog = game_->gameScenes.dialog.get())
+        dynamic_cast<const DialogScene&>(*dialog->sceneHandler).saveSettings();
 }
 
 bool AppDelegate::androidBackButtonPressed() {

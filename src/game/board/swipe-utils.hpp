@@ -28,10 +28,10 @@ namespace sprites {
 inline constexpr SpriteRecipe BOARDWALK{"arcade-bar.png", TILE_LAYER_LEVEL, TILE_SCALE};
 /// The unsafe tile, laid over the boardwalk.
 inline constexpr SpriteRecipe QUICKSAND{"transparent-bar-1.png", TILE_LAYER_LEVEL, TILE_SCALE};
-/// The plate in every mode without tiles: the same sand, darkened into quiet ground, so that sand as it
-/// is drawn stays the mark of the one mode in which it is a danger.
+/// The plate in every mode without tiles: the same sand, its cool wet tones turned into a quiet dark brown
+/// ground, so that sand as it is drawn stays the mark of the one mode in which it is a danger.
 inline constexpr SpriteRecipe PLAIN_PLATE{
-    "transparent-bar-1.png", TILE_LAYER_LEVEL, TILE_SCALE, {0.56f, 0.5f, 0.46f, 1}};
+    "transparent-bar-1.png", TILE_LAYER_LEVEL, TILE_SCALE, {0.98f, 0.71f, 0.48f, 1}};
 inline constexpr SpriteRecipe BLOCKED_PIECE{"forever-block.png", TILE_LAYER_LEVEL, TILE_SCALE};
 inline constexpr SpriteRecipe LOCK_COVER{"block.png", PIECE_LAYER_LEVEL, TILE_SCALE};
 inline constexpr SpriteRecipe ICE_COVER{"ice-cover.png", PIECE_LAYER_LEVEL, TILE_SCALE};

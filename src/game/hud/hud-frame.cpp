@@ -46,8 +46,9 @@ void HudFrame::createMainBoard() {
         wall->setScale(layout.COLUMN_SCALE);
         if (side.x > 0) wall->flipHorizontal();
     }
-    // The wall's right edge is the one that faces the board.
-    canvas_.sprite("wall.png", {0, layout.BOTTOM_BORDER_POS_Y}, GAME_BOARD_LAYER)->setRot(-90);
+    // The wall's right edge faces the board beside it; below it, its left edge does, with the outer rail
+    // that a phone's screen leaves in sight.
+    canvas_.sprite("wall.png", {0, layout.BOTTOM_BORDER_POS_Y}, GAME_BOARD_LAYER)->setRot(90);
     canvas_.sprite("hud.png", layout.at(on_frame::BOARD_HUD_POS), GAME_BOARD_LAYER, layout.BOARD_HUD_SCALE);
 }
 

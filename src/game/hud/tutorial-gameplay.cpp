@@ -1,5 +1,7 @@
 #include "game/hud/tutorial-gameplay.hpp"
 
+#include <utility>
+
 #include "zbt/utils.hpp"
 
 // The spotlight works on the frame's alpha. Lights cut their shape out of it, the offset quad halves it
@@ -62,6 +64,11 @@ void Tut::wait() {
     control_.scope.clear();
     lights_.clear();
     arrow_.reset();
+}
+
+void Tut::showAgain() {
+    if (step < STEP_1 || !std::exchange(waiting_, false)) return;
+    if (isShowing()) showTutForCurrentStep();
 }
 
 const Path* Tut::litCells() const {

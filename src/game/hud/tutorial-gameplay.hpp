@@ -20,6 +20,8 @@ public:
     bool start();
     /// Takes the step off the screen.
     void wait();
+    /// Puts back the step that `wait` took off, when nothing moved the tutorial on.
+    void showAgain();
     bool isShowing() const { return !waiting_ && step <= maxStep; }
     bool isMaxStep() const { return step == maxStep; }
     /// The lit cells of the next step that has none.

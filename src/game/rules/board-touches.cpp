@@ -28,6 +28,7 @@ bool BoardTouches::tutorialAllows(Vec2 point) {
 void BoardTouches::resetTouch(bool deselect) {
     touchFingerId_.reset();
     selectedIndex_.reset();
+    tutorialStepFingerId_.reset();
     gameBoard_.chainEnded();
     if (deselect) core_.deselectPiece(true);
 }
@@ -35,7 +36,10 @@ void BoardTouches::resetTouch(bool deselect) {
 void BoardTouches::processTouchesDown(const engine::TouchEvent& event) {
     if (event.tapCount == 2) processDoubleTap(event);
     if (event.tapCount >= 2 || !core_.isStateReady()) return;
-    if (Tut* tut = tutorial_.tutHandler(); tut && tut->step > Tut::STEP_3) return tut->wait();
+    if (Tut* tut = tutorial_.tutHandler(); tut && tut->step > Tut::STEP_3) {
+        if (tut->isShowing()) tutorialStepFingerId_ = event.idx;
+        return tut->wait();
+    }
     const auto point = pointOnBoard(event);
     if (!point || !tutorialAllows(*point)) return;
 
@@ -65,6 +69,7 @@ void BoardTouches::processTouchesMove(const engine::TouchEvent& event) {
 void BoardTouches::processTouchesUp(const engine::TouchEvent& event) {
     if (!core_.isStateReady()) return;
     if (Tut* tut = tutorial_.tutHandler()) {
+        tutorialStepFingerId_.reset();
         if (tut->isMaxStep()) return tutorial_.doneTutorial();
         if (tut->step > Tut::STEP_3) return tutorial_.continueTutorial();
         tut->displayArrow();
@@ -74,6 +79,16 @@ void BoardTouches::processTouchesUp(const engine::TouchEvent& event) {
         core_.deselectPiece(true);
     }
     levelManager_.updateFrowningKid(true);
+}
+
+void BoardTouches::processTouchesCancel(const engine::TouchEvent& event) {
+    Tut* tut = tutorial_.tutHandler();
+    if (!tut) return;
+    if (tutorialStepFingerId_ == event.idx) {
+        tutorialStepFingerId_.reset();
+        tut->showAgain();
+    }
+    tut->displayArrow();
 }
 
 /// A double tap is not filtered in the power-up step, where the bomb may lie anywhere.

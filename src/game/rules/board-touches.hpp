@@ -17,6 +17,11 @@ public:
     void processTouchesDown(const engine::TouchEvent& event);
     void processTouchesMove(const engine::TouchEvent& event);
     void processTouchesUp(const engine::TouchEvent& event);
+    /// A touch that the system took away: an incoming call, a notification, a dialog that opened. It never
+    /// lifts, so nothing may wait for its lift: the tutorial's step that its touch-down took off the screen
+    /// shows again. Its chain stays, for the next finger to go on with or end. Starts no action, so it may
+    /// come while the game is paused.
+    void processTouchesCancel(const engine::TouchEvent& event);
     /// Forgets the finger and the cell it came down on. With `deselect` the chain ends, and is resolved if
     /// it is long enough.
     void resetTouch(bool deselect);
@@ -32,8 +37,9 @@ private:
     LevelManager& levelManager_;
     GameBoard& gameBoard_;
     TutorialHost& tutorial_;
-    std::optional<int> touchFingerId_;    ///< The finger that owns the chain.
-    std::optional<Index> selectedIndex_;  ///< Where it came down.
+    std::optional<int> touchFingerId_;         ///< The finger that owns the chain.
+    std::optional<Index> selectedIndex_;       ///< Where it came down.
+    std::optional<int> tutorialStepFingerId_;  ///< The finger whose touch-down took a tutorial step off.
 };
 
 }  // namespace game

@@ -108,7 +108,8 @@ void LevelFlow::boardFilled() {
     const GameMode mode = uses_.levelManager.getGameMode();
     if (!uses_.records.state.showedGameContextHelp.contains(mode)) {
         uses_.records.update([mode](PlayerState& state) { state.showedGameContextHelp.insert(mode); });
-        uses_.control.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, [this] { beginPlay(); });
+        // The page may close after the game has ended.
+        uses_.control.showHelp(HelpId::GAME_MODE_CONTEXT, mode, true, scope_.bind([this] { beginPlay(); }));
     } else {
         levelStartTimer_ = ZBTTimer::startTimer(scope_, LEVEL_START_DELAY, [this] { beginPlay(); });
         uses_.control.saveGame();
@@ -135,6 +136,9 @@ void LevelFlow::piecesDestroyed(const Destruction& destruction) {
 
     uses_.levelManager.pointsAwarded(
         uses_.pointsManager.trackPoints(destruction.count, destruction.isPerfectMatch), destruction);
+    // A destruction can win its level before it is scored: the last tile goes among its hits, or the first
+    // bomb of a chain reaction meets the goal. The game saved at the win must not be killed without it.
+    if (uses_.levelManager.isLevelCompleted()) uses_.control.saveGame();
     uses_.touches.resetTouch(false);
     if (Tut* tut = uses_.tutorial.tutHandler()) tut->wait();
 }

@@ -38,6 +38,7 @@ public:
     void processTouchesDown(const engine::TouchEvent& event) { touches_.processTouchesDown(event); }
     void processTouchesMove(const engine::TouchEvent& event) { touches_.processTouchesMove(event); }
     void processTouchesUp(const engine::TouchEvent& event) { touches_.processTouchesUp(event); }
+    void processTouchesCancel(const engine::TouchEvent& event) { touches_.processTouchesCancel(event); }
 
     // What the level and the mode's rules tell the board.
     bool isStateReady() const override { return core_.isStateReady(); }

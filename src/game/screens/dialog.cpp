@@ -41,18 +41,21 @@ void DialogScene::onCreate(const qv::OpenParams& openParams) {
 }
 
 void DialogScene::onDestroy() {
-    for (const BasicDialog& dialog : std::exchange(dialogs_, {})) {
-        if (dialog.id == DialogId::OPTIONS || dialog.id == DialogId::PAUSE_GAME) {
-            game_.records.saveConfig();
-        }
-        dialog.group->dispose();
-    }
+    saveSettings();
+    for (const BasicDialog& dialog : std::exchange(dialogs_, {})) dialog.group->dispose();
     game_.gameScenes.dialog.clear();
     game_.stage.dataBlocks.unloadDialogAssets();
 }
 
 BasicDialog DialogScene::createBasicDialog(const DialogParams& params, DialogBoard::Kind kind) {
     return {game_.stage, *layer_, params, kind, [this, id = params.dialogId] { onCloseClick(id); }};
+}
+
+void DialogScene::saveSettings() const {
+    const auto hasSliders = [](const BasicDialog& dialog) {
+        return dialog.id == DialogId::OPTIONS || dialog.id == DialogId::PAUSE_GAME;
+    };
+    if (std::ranges::any_of(dialogs_, hasSliders)) game_.records.saveConfig();
 }
 
 bool DialogScene::hasCloseButton() const {

@@ -16,6 +16,8 @@ public:
 
     /// Of the top dialog.
     bool hasCloseButton() const;
+    /// The volumes that an options or pause dialog has open, which are otherwise saved when it closes.
+    void saveSettings() const;
     /// Closes the top dialog if it has a close button, and the scene with the last one. Closing the scene
     /// as the pause dialog resumes the game.
     void onCloseClick(DialogId dialogId);

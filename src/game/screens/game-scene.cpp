@@ -42,4 +42,9 @@ void GameScene::onTouchUp(const engine::TouchEvent& event) {
     if (takesTouches()) game_.swipeEngine.processTouchesUp(event);
 }
 
+/// Also while paused: opening the pause dialog cancels the fingers that are down, and their lifts go to it.
+void GameScene::onTouchCancel(const engine::TouchEvent& event) {
+    game_.swipeEngine.processTouchesCancel(event);
+}
+
 }  // namespace game

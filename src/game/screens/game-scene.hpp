@@ -17,6 +17,7 @@ public:
     void onTouchDown(const engine::TouchEvent& event) override;
     void onTouchMove(const engine::TouchEvent& event) override;
     void onTouchUp(const engine::TouchEvent& event) override;
+    void onTouchCancel(const engine::TouchEvent& event) override;
 
 private:
     bool takesTouches() const;

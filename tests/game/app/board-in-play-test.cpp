@@ -3,11 +3,14 @@
 #include <fstream>
 #include <ranges>
 
+#include "drive/canvas.hpp"
 #include "engine/files.hpp"
 #include "support/boards.hpp"
 #include "support/player.hpp"
+#include "support/views.hpp"
 
-// The board inside the whole game: touches, the timed flow of a level, saved boards and the tutorial.
+// The board inside the whole game: touches, the timed flow of a level, saved boards, the tutorial and the
+// ground under the pieces.
 
 namespace game {
 namespace {
@@ -15,8 +18,11 @@ namespace {
 using drive::Harness;
 using host::Platform;
 using support::BoardPlan;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
 
 const Path YELLOW_CHAIN{{0, 6}, {1, 6}, {2, 6}};
 
@@ -274,6 +280,85 @@ TEST(BoardTutorial, TakesOnlyTheLitChainAndComesBackWholeUntilItIsFinished) {
     EXPECT_FALSE(isTutored());
     run.swipe(support::findChain(*run.game()));
     EXPECT_GT(run.game()->score, 0);
+}
+
+/// A mean colour, from 0 to 255.
+struct Ground {
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+
+    double luma() const { return 0.299 * red + 0.587 * green + 0.114 * blue; }
+
+    /// In degrees from red through yellow; the grounds here are all browns, whose red is the most.
+    double hue() const {
+        const double least = std::min(green, blue);
+        return 60 * (green - blue) / (red - least);
+    }
+};
+
+/// What the pieces leave in sight of their cells' ground, in the last frame drawn.
+Ground groundAround(Harness& run, const Path& cells) {
+    // A cell is 111 by 97 where the columns are 83 apart, and a piece fits in 78 by 78.
+    const float unit = (run.cellPos({0, 1}).x - run.cellPos({0, 0}).x) / 83;
+    Ground sum;
+    int count = 0;
+    for (const Index cell : cells) {
+        for (float y = -44; y <= 44; y += 2) {
+            for (float x = -50; x <= 50; x += 2) {
+                const bool inCell = std::abs(x) <= 50 - std::abs(y) * 27 / 47;  // inside its outline
+                if (!inCell || std::max(std::abs(x), std::abs(y)) < 39) continue;
+                const Vec2 at = run.cellPos(cell) + Vec2{x, y} * unit;
+                const drive::Pixel pixel = run.canvas().pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+                sum.red += pixel[0];
+                sum.green += pixel[1];
+                sum.blue += pixel[2];
+                ++count;
+            }
+        }
+    }
+    return {sum.red / count, sum.green / count, sum.blue / count};
+}
+
+struct BoardDrawn : testing::TestWithParam<support::View> {
+    BoardDrawn() { support::becomeVeteran(run); }
+
+    void resume(GameMode mode, const BoardPlan& plan) {
+        run.app().gameData.saveGame(mode, {}, {.level = 4, .remainingTime = 100, .mode = mode}, plan.data);
+        run.play(mode, Harness::CONTINUE);
+        run.wait(3);
+        run.canvas().draw();
+    }
+
+    Harness run{GetParam().options()};
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryView, BoardDrawn, testing::ValuesIn(support::VIEWS),
+                         testing::PrintToStringParamName());
+
+TEST_P(BoardDrawn, QuicksandShowsAroundAPieceDarkerAndCoolerThanPlanksAndThePlateStaysDarkAndWarm) {
+    // Inner cells only, since the walls and the bottom rail cover the edges of the outer ones.
+    BoardPlan plan = BoardPlan::playable();
+    Path quicksand, boardwalk;
+    for (int row = 1; row < BOARD_ROWS - 1; ++row) {
+        for (int col = 1; col < BOARD_COLS - 1; ++col) {
+            const bool unsafe = (row + col) % 2 == 0;
+            plan.at({row, col}).isContainTile = unsafe;
+            (unsafe ? quicksand : boardwalk).push_back({row, col});
+        }
+    }
+    resume(GAME_MODE_ARCADE, plan);
+    const Ground sand = groundAround(run, quicksand);
+    const Ground planks = groundAround(run, boardwalk);
+    EXPECT_LT(sand.luma(), planks.luma() * 0.65);
+    EXPECT_GT(sand.hue(), planks.hue() + 10) << "cooler: further from red";
+
+    support::Player(run).leave();
+    resume(GAME_MODE_GEM_COLLECTOR, BoardPlan::playable());
+    quicksand.insert(quicksand.end(), boardwalk.begin(), boardwalk.end());
+    const Ground plate = groundAround(run, quicksand);
+    EXPECT_THAT(plate.luma(), AllOf(Gt(40), Lt(70))) << "a quiet ground that the pieces stand out on";
+    EXPECT_NEAR(plate.hue(), planks.hue(), 8) << "as warm as the planks";
 }
 
 }  // namespace

@@ -137,6 +137,27 @@ TEST_P(SoundCues, MusicLoopsUntilItIsFadedOutOrStopped) {
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+/// As a level is won: the track fades under the level-clear cue, and must not swell first.
+TEST_P(SoundCues, MusicPlaysAtOneLevelOnEitherPhoneAndFadesDownFromIt) {
+    player.setMasterMusicVolume(0.8);
+    const MusicRecord track{
+        .soundFile = "track2", .soundExt = zbt.getMusicFormat(), .loop = true, .fadeOut = true, .time = 2};
+    cues.playMusic(track);
+    wait(1);
+    ASSERT_THAT(playing(), ElementsAre(Pair("track2", FloatEq(0.4f))));
+    cues.stopMusic(track);
+    float last = 0.4f;
+    int steps = 0;
+    while (!playing().empty() && steps < 600) {
+        const float now = playing().at(0).second;
+        EXPECT_LE(now, last) << steps << " steps into the fade";
+        last = now;
+        wait(1.0 / 60);
+        ++steps;
+    }
+    EXPECT_LT(steps, 200) << "silent within about 2 s and then let go";
+}
+
 TEST_P(SoundCues, NothingStartsWhileSwitchedOff) {
     player.enableSFX(false);
     player.enableMusic(false);

@@ -56,6 +56,23 @@ TEST_P(FrameOnEveryView, TheWallsShowBesideTheBoardAndCoverNoPiece) {
     }
 }
 
+TEST_P(FrameOnEveryView, TheBottomRailShowsAsMuchAsTheFramesRailAndCoversNoPiece) {
+    Sprites border = spritesShown(run, "wall.png");
+    std::erase_if(border, [](const auto& wall) { return wall->getRot() == 0; });  // the side walls
+    ASSERT_THAT(border, SizeIs(1));
+    const engine::Rect rail = onScreen(*border[0]);
+    // The frame's picture is 768 by 268, and its rail is the last 14 rows.
+    const engine::Rect hud = onScreen(*spritesShown(run, "hud.png").at(0));
+    EXPECT_GE(rail.intersection(screen()).size().y, hud.size().y * 14 / 268);
+
+    // A piece is 78 high where the rows are 97 apart.
+    const float pieceReach = (run.cellPos({1, 0}).y - run.cellPos({0, 0}).y) * 39 / 97;
+    float lowestPiece = 0;
+    for (int col = 0; col < BOARD_COLS; ++col)
+        lowestPiece = std::max(lowestPiece, run.cellPos({BOARD_ROWS - 1, col}).y + pieceReach);
+    EXPECT_GE(rail.min.y, lowestPiece);
+}
+
 TEST_P(FrameOnEveryView, AScoreOfAnyLengthStaysInItsWell) {
     HudFrame& frame = run.app().game.gameBoard.frame();
     // Where the well lies on the frame's picture, which is 768 by 268.

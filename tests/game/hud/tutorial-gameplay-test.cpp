@@ -90,6 +90,51 @@ TEST_F(Tutorial, ADoubleTapRunsThroughTheLastTwoSteps) {
     EXPECT_FALSE(isTutored());
 }
 
+/// A call, a notification or a palm takes a touch away, and it never lifts. Nothing may wait for that lift.
+TEST_F(Tutorial, ACancelledTouchShowsItsStepAgain) {
+    begin(GAME_MODE_ARCADE);
+    const Vec2 lit = run.cellPos(red[0]);
+    run.down(lit);
+    run.move(run.cellPos(red[1]));
+    EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW"), IsEmpty());
+    run.cancel(lit);
+    EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW"), SizeIs(1));
+
+    playTo(Tut::STEP_4);
+    const int time = run.game()->remainingTime;
+    const Vec2 anywhere = run.cellPos({3, 3});
+    for (const int shown : {Tut::STEP_4, Tut::STEP_5}) {
+        run.down(anywhere);
+        EXPECT_EQ(step(), 0) << "the touch-down takes step " << shown << " off";
+        run.cancel(anywhere);
+        EXPECT_EQ(step(), shown);
+        run.tap(anywhere);
+        run.wait(0.5);
+    }
+    EXPECT_FALSE(isTutored());
+    run.wait(1.1);
+    EXPECT_EQ(run.game()->remainingTime, time - 1);
+}
+
+/// Opening the pause dialog cancels the finger that is down, and its lift goes to the dialog.
+TEST(TutorialOnAndroid, APauseUnderAFingerBringsTheStepBackWithTheGame) {
+    Newcomer user(support::VIEWS[5].options());
+    drive::Harness& run = user.run;
+    user.begin(GAME_MODE_SCORE_PANIC);
+    user.playTo(Tut::STEP_5);
+    const Vec2 anywhere = run.cellPos({3, 3});
+    run.down(anywhere);
+    ASSERT_TRUE(run.back());
+    run.wait(1);
+    run.up(anywhere);
+    run.tapButton("close-button.png");
+    run.wait(1);
+    EXPECT_FALSE(run.paused());
+    EXPECT_EQ(user.step(), Tut::STEP_5);
+    run.tap(anywhere);
+    EXPECT_FALSE(user.isTutored());
+}
+
 TEST_F(Tutorial, IsNotPartOfASavedGame) {
     begin(GAME_MODE_GEM_COLLECTOR);
     playTo(Tut::STEP_2);

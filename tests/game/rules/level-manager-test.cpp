@@ -38,6 +38,17 @@ TEST_F(LevelFlow, TheRulesPageHoldsAModesFirstLevelOnce) {
     EXPECT_EQ(now().remainingTime, 79);
 }
 
+TEST_F(LevelFlow, ARulesPageClosedAfterItsGameHasEndedStartsNothing) {
+    run.app().records.state.showedGameContextHelp.clear();
+    run.play(GAME_MODE_MONSTER_FIGHT);
+    ASSERT_TRUE(run.waitUntil([&] { return run.currentScene() == HELP_SCENE; }, 10));
+    game().gameHandler.endGame(false);
+    press("close-button.png");
+    run.wait(3);
+    EXPECT_THAT(run.music(), IsEmpty());
+    EXPECT_EQ(game().levelManager.getCurrentLevelNo(), 0);
+}
+
 TEST_F(LevelFlow, TheLastTileBringsTheNextLevel) {
     resume({.level = 4, .score = 1000, .remainingTime = 20},
            BoardPlan::playable().put(support::snake(3), support::onTile(4)));
@@ -47,6 +58,8 @@ TEST_F(LevelFlow, TheLastTileBringsTheNextLevel) {
     EXPECT_THAT(run.texts(), IsSupersetOf({"LEVEL UP!", "LV: 4", "1,030", "0"}));
     EXPECT_EQ(heard("level-clear"), 1);
     EXPECT_EQ(saved(GAME_MODE_ARCADE).levelData.level, 4);
+    EXPECT_EQ(saved(GAME_MODE_ARCADE).levelData.score, 1030) << "the chain that won is saved with the win";
+    EXPECT_EQ(saved(GAME_MODE_ARCADE).pointData.levelPoints, 30);
 
     ASSERT_TRUE(reachesLevel(5));
     EXPECT_THAT(run.texts(), AllOf(Contains("LV: 5"), Not(Contains("GET READY!"))));

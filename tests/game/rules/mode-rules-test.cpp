@@ -117,6 +117,7 @@ TEST_F(ScorePanic, PointsAfterTheGoalCountForTheTotalOnly) {
     run.doubleTap({3, 3});
     EXPECT_EQ(now().score, 130);
     EXPECT_EQ(heard("level-clear"), 1) << "each bomb meets the goal again";
+    EXPECT_EQ(saved(GAME_MODE_SCORE_PANIC).levelData.score, 130) << "the bombs after the win are saved too";
     run.wait(1);
     EXPECT_THAT(run.texts(), IsSupersetOf({"130", "0"}));
     EXPECT_FLOAT_EQ(meter(), 1);
@@ -193,6 +194,7 @@ TEST_F(MonsterFight, TwoBombsThatKillTheBossClearTheLevelOnce) {
     run.doubleTap({3, 3});
     EXPECT_TRUE(shows("LEVEL UP!"));
     EXPECT_EQ(heard("level-clear"), 1) << "each bomb's report meets the goal";
+    EXPECT_EQ(saved(GAME_MODE_MONSTER_FIGHT).levelData.score, now().score);
 }
 
 TEST_F(MonsterFight, LandedShieldsMultiplyTheNextAttackOnly) {

@@ -218,6 +218,14 @@ TEST_F(Sliders, ChangeTheVolumeAsTheyMoveAndAreSavedWithTheirDialog) {
     EXPECT_NEAR(effects(), 135.0 / 140, NEAR);
 }
 
+TEST_F(Sliders, AreSavedWhenTheAppGoesToTheBackground) {
+    run.press({"options-button .png"});
+    run.drag(knob(MUSIC), knob(MUSIC) - Vec2{84, 0});
+    run.background();
+    EXPECT_NEAR(run.app().gameData.loadConfig().value().musicVolume.value(), 0.2, NEAR)
+        << "a phone may kill the app in the background, and the dialog would never close";
+}
+
 TEST_F(Sliders, ATapOnTheBarJumpsAndAFingerThatStraysLetsGo) {
     support::Player(run).start(GAME_MODE_ARCADE);
     run.press({"pause-button.png"});
