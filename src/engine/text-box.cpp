@@ -1,5 +1,6 @@
 #include "engine/text-box.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,17 @@ bool isBlank(char32_t code) {
 }
 
 }  // namespace
+
+std::string TextBox::colored(Color color, std::string_view text) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string run(COLOR_OPEN);
+    for (const float channel : {color.r, color.g, color.b}) {
+        const auto value = static_cast<std::size_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+        run += DIGITS[value >> 4];
+        run += DIGITS[value & 15];
+    }
+    return run.append(">").append(text).append(COLOR_CLOSE);
+}
 
 TextBox::Style& TextBox::restyle() {
     isLaidOut_ = false;
@@ -171,12 +183,20 @@ std::optional<Rect> TextBox::stringBounds(std::size_t length) const {
     return box;
 }
 
-Vec2 TextBox::originOf(const Letter& letter, const Pen& pen) {
-    // Text shown at its own size is set on whole pixels, where it is sharpest.
-    const bool snaps =
-        std::abs(pen.toScreen.xAxis.x - 1) < 1e-3f && std::abs(pen.toScreen.yAxis.y - 1) < 1e-3f;
+Font::Glyph TextBox::glyphOf(const Letter& letter) const {
+    const float pixels = style_.pixelsPerUnit;
+    Font::Glyph glyph = style_.font->glyph(letter.code, style_.size * pixels);
+    glyph.quad.rect = {glyph.quad.rect.min / pixels, glyph.quad.rect.max / pixels};
+    return glyph;
+}
+
+Vec2 TextBox::originOf(const Letter& letter, const Pen& pen) const {
+    // Letters shown at the size they were rendered at are set on whole pixels, where they are sharpest. A
+    // screen that stretches the world a little shows them so along one axis only, and that axis still snaps.
+    const auto snaps = [this](float scale) { return std::abs(scale / style_.pixelsPerUnit - 1) < 1e-3f; };
     const Vec2 origin = pen.toScreen(letter.pen);
-    return snaps ? Vec2{std::round(origin.x), std::round(origin.y)} : origin;
+    return {snaps(pen.toScreen.xAxis.x) ? std::round(origin.x) : origin.x,
+            snaps(pen.toScreen.yAxis.y) ? std::round(origin.y) : origin.y};
 }
 
 void TextBox::draw(DrawList& list, const Pen& pen, int /*index*/) const {
@@ -186,7 +206,7 @@ void TextBox::draw(DrawList& list, const Pen& pen, int /*index*/) const {
     Pen letterPen = pen;
     for (const Letter& letter : letters_) {
         if (isBlank(letter.code)) continue;
-        const Font::Glyph glyph = style_.font->glyph(letter.code, style_.size);
+        const Font::Glyph glyph = glyphOf(letter);
         if (!glyph.texture) continue;
         letterPen.toScreen.origin = originOf(letter, pen);
         letterPen.color = pen.color * letter.color;
@@ -222,7 +242,7 @@ void TextBox::drawHalo(DrawList& list, const Pen& pen, const Halo& halo) const {
     }
     for (const Letter& letter : letters_) {
         if (isBlank(letter.code)) continue;
-        const Font::Glyph glyph = style_.font->glyph(letter.code, style_.size);
+        const Font::Glyph glyph = glyphOf(letter);
         if (!glyph.texture) continue;
         const Vec2 origin = originOf(letter, pen);
         for (const Vec2 shift : shifts) {

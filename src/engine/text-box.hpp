@@ -34,7 +34,13 @@ public:
         /// Added to every space, in ems. A condensed face set small, with a rim round its letters, runs
         /// its words together.
         float wordSpacing = 0;
+        /// Of the letters' pictures, per unit of the box. The text is laid out in the box's units, and a box
+        /// that shows larger or smaller on screen renders its letters at the pixels they cover there.
+        float pixelsPerUnit = 1;
     };
+
+    /// The text as a run of that colour, which multiplies the box's own. Alpha is left out.
+    static std::string colored(Color color, std::string_view text);
 
     const Style& style() const { return style_; }
     /// For changing the style; the text is laid out again when next needed.
@@ -64,7 +70,9 @@ private:
     int setLines(float width) const;
     std::size_t setLine(std::size_t first, float baseline, float width) const;
     float balancedWidth() const;
-    static Vec2 originOf(const Letter& letter, const Pen& pen);
+    /// The letter's picture, in the box's units.
+    Font::Glyph glyphOf(const Letter& letter) const;
+    Vec2 originOf(const Letter& letter, const Pen& pen) const;
     void drawHalo(DrawList& list, const Pen& pen, const Halo& halo) const;
 
     Style style_;

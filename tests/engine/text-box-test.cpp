@@ -153,6 +153,10 @@ TEST_F(Text, MarkupColoursRunsAndAnythingElseIsText) {
     }
     EXPECT_THAT(redAndBlue, ElementsAre(0xffff, 0xff00, 0x00ff, 0xff00, 0xffff));
     EXPECT_EQ(box.plainText(), "AAAAA");
+    box.setString("A" + TextBox::colored({0.32f, 0.21f, 0.07f, 1}, "V") + "A");
+    EXPECT_EQ(box.plainText(), "AVA");
+    EXPECT_EQ(draw().vertices()[4].color, (std::array<std::uint8_t, 4>{82, 54, 18, 255}))
+        << "made by a colour";
 
     for (const char* text : {"<c:ff00>", "<c:gg0000>A", "A</>", "<c:ff0000"}) {
         box.setString(text);
@@ -192,6 +196,44 @@ TEST_F(Text, GlyphsArePaintedOnlyWhenDrawnAndSpillOntoFurtherPages) {
         EXPECT_EQ(std::ranges::max(page->coverage), 255);
         EXPECT_LT(page->dirtyTop, page->dirtyBottom);
     }
+}
+
+TEST_F(Text, LettersShownLargerAreRenderedAtThePixelsTheyCoverAndSnapToThem) {
+    box.restyle() = {.font = loadTrueTypeFont(engine.asset(GAME_FONTS[1]), engine.textures),
+                     .size = 20,
+                     .rect = {{0, 0}, {200, 40}}};
+    box.setString("Hi");
+    const Pen doubled{.toScreen = Affine::of({0.25f, 0.25f}, 0, {2, 2})};
+    const auto drawn = [&](float pixelsPerUnit) {
+        box.restyle().pixelsPerUnit = pixelsPerUnit;
+        DrawList list;
+        box.draw(list, doubled, 1);
+        return list;
+    };
+    const DrawList blurred = drawn(1);
+    const DrawList sharp = drawn(2);
+    ASSERT_EQ(sharp.vertices().size(), 8u);
+    const auto texels = static_cast<float>(sharp.batches()[0].texture->height);
+    for (std::size_t corner = 0; corner < 8; ++corner) {
+        const Vec2 at = sharp.vertices()[corner].position;
+        EXPECT_EQ(at, (Vec2{std::round(at.x), std::round(at.y)})) << "on whole pixels";
+    }
+    const auto middleOf = [](const DrawList& list, std::size_t letter) {
+        return (list.vertices()[letter * 4].position + list.vertices()[letter * 4 + 2].position) * 0.5f;
+    };
+    for (const std::size_t letter : {0u, 1u}) {
+        EXPECT_NEAR(middleOf(sharp, letter).x, middleOf(blurred, letter).x, 1) << "in the same place";
+        EXPECT_NEAR(middleOf(sharp, letter).y, middleOf(blurred, letter).y, 1) << "in the same place";
+    }
+    // The first letter's height in pixels of the screen, and in texels of its picture.
+    const auto tallness = [&](const DrawList& list) {
+        const auto corners = list.vertices().first(4);
+        return Vec2{corners[2].position.y - corners[0].position.y,
+                    (corners[2].uv.y - corners[0].uv.y) * texels};
+    };
+    EXPECT_NEAR(tallness(blurred).x, tallness(sharp).x, 3) << "as large, but for the clear rim";
+    EXPECT_NEAR(tallness(blurred).y / tallness(blurred).x, 0.5, 0.05) << "a texel is two pixels";
+    EXPECT_NEAR(tallness(sharp).y / tallness(sharp).x, 1, 1e-3) << "a texel is a pixel";
 }
 
 TEST_F(Text, ACorruptFontIsNamed) {

@@ -34,4 +34,11 @@ inline constexpr std::array<View, 11> VIEWS{{
     {host::Platform::ANDROID, {480, 800}},
 }};
 
+/// Screens that show one of the views above enlarged or shrunk, besides the two downscaled ones there.
+inline constexpr std::array<View, 3> SCALED_SCREENS{{
+    {host::Platform::ANDROID, {1080, 1920}},
+    {host::Platform::IOS, {750, 1334}},
+    {host::Platform::ANDROID, {900, 1600}},
+}};
+
 }  // namespace support

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace drive {
 
 namespace sdl = host::sdl;
@@ -27,6 +30,20 @@ Canvas::Canvas(const engine::Engine& engine, engine::Vec2 size)
 void Canvas::draw() {
     renderer_.draw();
     pixel(0, 0);  // waits for the graphics card
+}
+
+std::vector<Pixel> Canvas::pixels(const engine::Rect& area) const {
+    const int left = std::max(0, static_cast<int>(std::ceil(area.min.x)));
+    const int top = std::max(0, static_cast<int>(std::ceil(area.min.y)));
+    const int right = std::min(size_.x, static_cast<int>(std::floor(area.max.x)));
+    const int bottom = std::min(size_.y, static_cast<int>(std::floor(area.max.y)));
+    if (right <= left || bottom <= top) return {};
+    std::vector<Pixel> found(static_cast<std::size_t>((right - left) * (bottom - top)));
+    const SDL_Rect place{left, top, right - left, bottom - top};
+    sdl::check(SDL_RenderReadPixels(renderer_.get(), &place, SDL_PIXELFORMAT_RGB24, found.data(),
+                                    place.w * static_cast<int>(sizeof(Pixel))),
+               "cannot read the frame");
+    return found;
 }
 
 bool Canvas::savePng(const std::filesystem::path& file) const {

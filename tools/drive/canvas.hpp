@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "host/renderer.hpp"
 
@@ -22,6 +23,8 @@ public:
 
     // Of the last frame drawn.
     Pixel pixel(int x, int y) const { return readPixel(renderer_, x, y); }
+    /// The whole pixels inside a rectangle of the screen, row by row, in one reading.
+    std::vector<Pixel> pixels(const engine::Rect& area) const;
     /// False if the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
 

@@ -97,6 +97,9 @@ inline constexpr int FREEZE_TIME_DURATION = 10;   ///< Ticks of the countdown.
 
 /// The face of every title, number and body text.
 inline constexpr std::string_view DISPLAY_FONT = "fonts/MisterEarlBT-Bold.ttf";
+/// In ems, added to every blank of a text that runs on for lines. The face is condensed, and its own blank
+/// is a seventh of an em: set small, its word gaps come out no wider than its letter gaps.
+inline constexpr float DISPLAY_FONT_WORD_SPACING = 0.1f;
 
 /// A pressed button shows its picture smaller and greyer.
 inline constexpr Vec2 BTN_PRESS_SCALE{0.75f, 0.75f};

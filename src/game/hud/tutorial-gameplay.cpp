@@ -24,8 +24,14 @@ constexpr Vec2 CLOCK_LIGHT_SIZE{256, 256};
 /// towards the bottom right, where the light is not, stand them off any picture.
 constexpr engine::TextBox::Halo CAPTION_HALO{
     .color = Color{0.227f, 0.114f, 0.043f, 1} * 0.9f, .spread = 0.1f, .offset = {0.02f, 0.05f}};
-/// In ems: the rim fills the narrow gaps of the condensed face, and on a phone its words would touch.
-constexpr float CAPTION_WORD_SPACING = 0.1f;
+/// The caption lies on the HUD: the progress bar, the counter's well, the guardians and the monkey. A dark
+/// ribbon of its own keeps their digits and faces from showing through the letters. It is drawn over the
+/// shade, which has done its work on the frame's alpha by then, and under the text.
+constexpr int GROUND_PRIORITY = 1040;
+constexpr std::string_view GROUND_FRAME = "caption-ground.png";
+/// Of the ribbon's picture, the middle part that is dense all over; it spans the lines and these margins.
+constexpr Vec2 GROUND_CORE_SHARE{304.0f / 384, 66.0f / 96};
+constexpr Vec2 GROUND_MARGIN{0.4f, 0.1f};  // ems
 
 constexpr const char* TUT_TEXTS[]{
     "Swipe along the arrow with your finger",
@@ -86,7 +92,27 @@ void Tut::showTutForCurrentStep() {
                                          layout.TUT_TEXT, engine::WHITE, TEXT_PRIORITY});
     caption->setBalanced(true);
     caption->setHalo(CAPTION_HALO);
-    caption->setWordSpacing(CAPTION_WORD_SPACING);
+    // The rim fills the narrow gaps of the condensed face, and on a phone its words would touch.
+    caption->setWordSpacing(DISPLAY_FONT_WORD_SPACING);
+    createGround(*caption);
+}
+
+void Tut::createGround(const qv::TextLabel& caption) {
+    const qv::TexturePacker& packer = control_.stage.kit.texturePacker;
+    const auto picture = packer.getTextureDeckFromTP(GROUND_FRAME, DataBlocks::gettutorialAssetId());
+    const std::optional<engine::Rect> lines = caption.getStringBounds();
+    if (!picture || !lines) return;
+    const Vec2 scale = caption.getScl();
+    const Vec2 core = lines->size() * scale + GROUND_MARGIN * (2 * control_.layout.TUT_TEXT.size);
+
+    const auto ground = control_.scope.adopt(
+        packer.newSpriteFromSheet(GROUND_FRAME, DataBlocks::gettutorialAssetId(), &control_.layer));
+    // Measured untrimmed, as the share is.
+    const Vec2 shown = picture->sourceSize * ground->getScl();
+    ground->setScale(core / GROUND_CORE_SHARE / Vec2{std::abs(shown.x), std::abs(shown.y)});
+    ground->setPos(caption.getPos() + lines->center() * scale);
+    ground->setPriority(GROUND_PRIORITY);
+    ground->setPickable(false);
 }
 
 void Tut::createBg() {

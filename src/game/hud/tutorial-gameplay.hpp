@@ -37,6 +37,7 @@ public:
 private:
     void showTutForCurrentStep();
     void createBg();
+    void createGround(const qv::TextLabel& caption);
     void createPointer(const Path& cells);
     static void addShade(HudCanvas& canvas, const std::string& texture, Vec2 pos, Vec2 size, Color color,
                          engine::Blend blend, int priority);

@@ -19,6 +19,16 @@ constexpr HelpLayout PHONE{22, 14, {.size = {296, 294}, .gap = 10}};
 constexpr HelpLayout WIDE{44, 34, {.size = {600, 600}, .gap = 20}};
 constexpr std::array HELP_LAYOUTS{TABLET, PHONE, PHONE, WIDE, WIDE};
 
+/// One label in the dialogs' text colour. The question that heads its last section takes their title
+/// colour, and stands right above its answer, which it belongs to, and a blank line below the story. The
+/// label itself is white, so that each run shows its own colour.
+std::string bodyOf(const HelpPage& page) {
+    using engine::TextBox;
+    return TextBox::colored(
+        DIALOG_TEXT_COLOR,
+        page.story + "\n\n" + TextBox::colored(DIALOG_TITLE_COLOR, page.question) + "\n" + page.answer);
+}
+
 }  // namespace
 
 void HelpScene::onCreate(const qv::OpenParams& params) {
@@ -34,16 +44,17 @@ void HelpScene::onCreate(const qv::OpenParams& params) {
     board.sprite->setLayer(&createFrontLayer(stage, *scene));
 
     const Vec2 box{std::min(layout.page.size.x * 0.9f, board.innerWidth()), 0};
+    const auto body = createDialogLabel(
+        stage, {.text = bodyOf(page), .size = box, .textSize = layout.textSize, .color = engine::WHITE});
+    body->setWordSpacing(DISPLAY_FONT_WORD_SPACING);
+    body->fitHeight();
     ScrollPage(stage, *scene, layout.page)
-        .setContent(
-            {createDialogLabel(stage, {.text = page.title,
-                                       .size = box,
-                                       .textSize = layout.titleSize,
-                                       .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
-                                       .color = DIALOG_TITLE_COLOR}),
-             createDialogLabel(
-                 stage,
-                 {.text = page.text, .size = box, .textSize = layout.textSize, .color = DIALOG_TEXT_COLOR})});
+        .setContent({createDialogLabel(stage, {.text = page.title,
+                                               .size = box,
+                                               .textSize = layout.titleSize,
+                                               .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
+                                               .color = DIALOG_TITLE_COLOR}),
+                     body});
     addCloseButton(stage, *scene, board, [this] { onCloseClick(); });
 }
 

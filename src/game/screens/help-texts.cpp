@@ -59,9 +59,8 @@ HelpPage getHelpPage(GameMode mode) {
     const auto* found = std::ranges::find(STORIES, mode, &Story::mode);
     const Story& story = found == STORIES.end() ? STORIES.back() : *found;
     const std::string piece(story.piece);
-    return {std::string(getGameModeName(story.mode)),
-            std::string(story.text) + "\n\nHow do I swipe?\n\nPut your finger on a " + piece +
-                ". Without lifting it, drag on to a matching " + piece +
+    return {std::string(getGameModeName(story.mode)), std::string(story.text), "How do I swipe?",
+            "Put your finger on a " + piece + ". Without lifting it, drag on to a matching " + piece +
                 " next to it, and on to the next, as far as you can. When you have three or more, lift your "
                 "finger, and " +
                 std::string(story.outcome) + "."};

@@ -8,7 +8,9 @@ namespace game {
 
 struct HelpPage {
     std::string title;
-    std::string text;  ///< The mode's story and goal, and then how to swipe.
+    std::string story;     ///< The mode's story and goal, in paragraphs.
+    std::string question;  ///< The heading of the last section, which tells how to swipe.
+    std::string answer;
 };
 
 /// A mode without a story of its own gets the monkey's.

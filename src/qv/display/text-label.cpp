@@ -58,6 +58,12 @@ Vec2 TextLabel::fitted(float width, std::size_t length) {
 
 void TextLabel::fixScale() {
     const Vec2 scale = kit().zbt.globalScale();
+    // The global scale suits the views that have art of their own. A screen that shows another view's world
+    // enlarged or shrunk would blur the letters or make their strokes flicker, so they are rendered at the
+    // pixels they cover there, along the finer of its axes: the other one, a few hundredths coarser at
+    // most, draws them a little smaller than rendered, never larger.
+    const Vec2 perPixel = kit().zbt.worldUnitsPerPixel();
+    box_->restyle().pixelsPerUnit = scale.x / std::min(perPixel.x, perPixel.y);
     if (scale.x == 1) return;
     setTextSize(points_ / scale.x);
     setSize(getSize() / scale);

@@ -73,7 +73,8 @@ public:
     void fitHeight(std::size_t length = std::string::npos) { setHeight(fitted(getWidth(), length).y); }
     void crop(std::size_t length) { setHeight(measure(length).y); }
 
-    /// Renders at the graphics pack's resolution and keeps the size on screen. Call it once, last.
+    /// Lays the text out at the graphics pack's resolution, renders its letters at the screen's, and keeps
+    /// its size on screen. Call it once, last.
     void fixScale();
 
 private:

@@ -1,5 +1,9 @@
+#include <ranges>
+
 #include "drive/canvas.hpp"
 #include "game/hud/play-screen.hpp"
+#include "game/screens/screen-fixture.hpp"
+#include "support/drawn-letters.hpp"
 #include "support/views.hpp"
 
 namespace game {
@@ -183,6 +187,135 @@ TEST_P(TutorialDrawn, LightsItsPathAndHalvesTheRest) {
         EXPECT_NEAR(dimmed[cell] / plain[cell], std::ranges::count(user.red, cell) > 0 ? 1 : 0.5, 0.05)
             << "row " << cell.row << ", column " << cell.col;
     }
+}
+
+/// Relative luminance, from 0 to 1.
+float luminance(const drive::Pixel& pixel) {
+    const auto linear = [](std::uint8_t channel) {
+        const float value = static_cast<float>(channel) / 255;
+        return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(pixel[0]) + 0.7152f * linear(pixel[1]) + 0.0722f * linear(pixel[2]);
+}
+
+float contrast(float lighter, float darker) {
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+struct CaptionDrawn : TestWithParam<std::tuple<support::View, GameMode>> {
+    static std::string nameOf(const TestParamInfo<ParamType>& info) {
+        return PrintToString(std::get<0>(info.param)) + "_mode" + std::to_string(std::get<1>(info.param));
+    }
+
+    qv::TextLabel& caption() {
+        const auto& props = run.app().game.gameBoard.controlLayer().props();
+        std::vector<qv::TextLabel*> labels;
+        for (const auto& prop : props) {
+            if (auto* label = dynamic_cast<qv::TextLabel*>(prop.get())) labels.push_back(label);
+        }
+        EXPECT_THAT(labels, SizeIs(1));
+        return *labels.at(0);
+    }
+
+    /// The brightest and the darkest that the screen shows under the caption's lines, without its letters.
+    std::pair<float, float> groundUnderCaption() {
+        qv::TextLabel& label = caption();
+        const engine::Rect lines = onScreen(label, label.getStringBounds().value());
+        label.setVisible(false);
+        run.canvas().draw();
+        label.setVisible(true);
+        const std::vector<drive::Pixel> ground = run.canvas().pixels(lines);
+        EXPECT_GT(ground.size(), 100u);
+        const auto [darkest, brightest] = std::ranges::minmax(ground | std::views::transform(luminance));
+        return {brightest, darkest};
+    }
+
+    Newcomer user{std::get<0>(GetParam()).options()};
+    drive::Harness& run = user.run;
+};
+
+/// The modes whose first game a player can choose.
+const auto CHOSEN_MODES =
+    Values(GAME_MODE_ARCADE, GAME_MODE_GEM_COLLECTOR, GAME_MODE_SCORE_PANIC, GAME_MODE_MONSTER_FIGHT);
+
+INSTANTIATE_TEST_SUITE_P(EveryView, CaptionDrawn, Combine(ValuesIn(support::VIEWS), CHOSEN_MODES),
+                         CaptionDrawn::nameOf);
+INSTANTIATE_TEST_SUITE_P(Scaled, CaptionDrawn, Combine(ValuesIn(support::SCALED_SCREENS), CHOSEN_MODES),
+                         CaptionDrawn::nameOf);
+
+// The caption lies on the progress bar, the counter's well, the guardians and the monkey. Over a ground of
+// its own, neither their digits nor their faces show through its letters.
+TEST_P(CaptionDrawn, LiesOnADarkEvenGroundInEveryStep) {
+    user.begin(std::get<1>(GetParam()));
+    for (int step = Tut::STEP_1; step <= Tut::STEP_5; ++step) {
+        SCOPED_TRACE(step);
+        if (step > Tut::STEP_1) user.playTo(step);
+        const auto [brightest, darkest] = groundUnderCaption();
+        EXPECT_GT(contrast(1, brightest), 7) << "white letters stand out from all of it";
+        EXPECT_LT(contrast(brightest, darkest), 1.25) << "nothing under it shows";
+    }
+    // The lights still work through the frame's alpha: the clock shows as it does without the tutorial.
+    const Vec2 clock = run.findButton("clock.png").value().pos;
+    const engine::Rect middle{clock - Vec2{4, 4}, clock + Vec2{4, 4}};
+    const auto meanOf = [&] {
+        run.canvas().draw();
+        const std::vector<drive::Pixel> pixels = run.canvas().pixels(middle);
+        float sum = 0;
+        for (const drive::Pixel& pixel : pixels) sum += luminance(pixel);
+        return sum / static_cast<float>(pixels.size());
+    };
+    const float lit = meanOf();
+    for (const auto& prop : run.app().game.gameBoard.controlLayer().props()) {
+        if (prop->getPriority() >= 1020) prop->setVisible(false);
+    }
+    EXPECT_NEAR(lit / meanOf(), 1, 0.02);
+}
+
+/// How the letters on the screen are drawn: the pixels of the screen that a pixel of a letter's picture
+/// covers, along the axis where that comes closest to 1, and along the other.
+struct LetterScales {
+    float worstFiner = 0;  ///< The largest distance from 1.
+    float coarsest = 1;
+    std::size_t letters = 0;
+};
+
+LetterScales letterScales(const engine::Engine& engine) {
+    engine::DrawList list;
+    engine.render(list);
+    LetterScales found;
+    for (const support::DrawnLetter& letter : support::drawnLetters(list)) {
+        const Vec2 scale = letter.pixelsPerTexel;
+        const float finer = std::abs(scale.x - 1) < std::abs(scale.y - 1) ? scale.x : scale.y;
+        found.worstFiner = std::max(found.worstFiner, std::abs(finer - 1));
+        found.coarsest = std::min({found.coarsest, scale.x, scale.y});
+        ++found.letters;
+    }
+    return found;
+}
+
+struct FirstGameOnAnyScreen : TestWithParam<support::View> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryView, FirstGameOnAnyScreen, ValuesIn(support::VIEWS), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Scaled, FirstGameOnAnyScreen, ValuesIn(support::SCALED_SCREENS),
+                         PrintToStringParamName());
+
+// Letters rendered smaller than they are shown blur, and larger ones lose their thin strokes. A screen that
+// stretches the world a little draws them a few hundredths smaller along one axis, never larger.
+TEST_P(FirstGameOnAnyScreen, DrawsEveryLetterAtThePixelsItWasRenderedAt) {
+    Newcomer user(GetParam().options());
+    const auto expectSharp = [&](std::string_view what) {
+        SCOPED_TRACE(what);
+        const LetterScales scales = letterScales(user.run.engine());
+        EXPECT_GT(scales.letters, 20u);
+        EXPECT_LT(scales.worstFiner, 1e-3);
+        EXPECT_GT(scales.coarsest, 0.95);
+    };
+    user.run.play(GAME_MODE_SCORE_PANIC);
+    ASSERT_TRUE(user.run.waitUntil([&] { return user.run.currentScene() == HELP_SCENE; }, 10));
+    user.run.wait(1);
+    expectSharp("the rules page, over the HUD");
+    user.playTo(Tut::STEP_5);
+    expectSharp("the last step's caption, over the HUD");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "game/screens/dialog-constants.hpp"
 #include "game/screens/screen-fixture.hpp"
 #include "qv/gui/button2.hpp"
 #include "qv/gui/scroller.hpp"
+#include "support/drawn-letters.hpp"
 #include "support/views.hpp"
 
 namespace game {
@@ -9,6 +11,13 @@ namespace {
 using engine::Rect;
 
 constexpr float SLACK = 1;  ///< Pixels.
+
+constexpr auto bytesOf(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); };
+    return std::array{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+constexpr auto TITLE_COLOR = bytesOf(DIALOG_TITLE_COLOR);
+constexpr auto BODY_COLOR = bytesOf(DIALOG_TEXT_COLOR);
 
 bool holds(const Rect& outer, const Rect& inner) {
     const Rect loose{outer.min - Vec2{SLACK, SLACK}, outer.max + Vec2{SLACK, SLACK}};
@@ -132,6 +141,73 @@ TEST_P(ScreenLayout, NothingIsCutOffOrOverlaps) {
     run.press({"continue-button.png"});
     run.runOutOfTime();
     expectTidy("time up");
+}
+
+/// The letters of one label, in the order of its text, with those of every other label hidden.
+std::vector<support::DrawnLetter> drawnLetters(Visit& run, const qv::TextLabel& shown) {
+    std::vector<qv::TextLabel*> hidden;
+    for (const auto& entry : run.engine().renderList) {
+        const auto layer = entry.lock();
+        if (!layer) continue;
+        for (const auto& prop : layer->props()) {
+            auto* label = dynamic_cast<qv::TextLabel*>(prop.get());
+            if (label && label != &shown && label->isShown()) hidden.push_back(label);
+        }
+    }
+    for (auto* label : hidden) label->setVisible(false);
+    engine::DrawList list;
+    run.engine().render(list);
+    for (auto* label : hidden) label->setVisible(true);
+    return support::drawnLetters(list);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\n';
+}
+
+// The body's face is condensed and its own blank narrow: at 14 pixels its words ran together.
+TEST_P(ScreenLayout, RulesSpaceTheirWordsWiderThanTheirLettersAndHeadTheirLastSection) {
+    constexpr std::string_view QUESTION = "How do I swipe?";
+    run.arriveAs(Visit::regular());
+    run.press({"play-button.png"});
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        run.tapButton("information-button.png", row);
+        run.wait(0.5);
+        const auto labels = run.props<qv::TextLabel>();
+        const auto* body =
+            *std::ranges::max_element(labels, {}, [](const auto* label) { return label->getText().size(); });
+        const std::string text = body->getText();
+        const auto letters = drawnLetters(run, *body);
+        ASSERT_EQ(letters.size(),
+                  static_cast<std::size_t>(std::ranges::count_if(text, std::not_fn(isBlank))));
+        const std::size_t question = text.find(QUESTION);
+        ASSERT_NE(question, std::string::npos);
+
+        float widestLetterGap = -100;
+        float narrowestWordGap = 100;
+        int miscoloured = 0;
+        for (std::size_t at = 0, letter = 0; at < text.size(); ++at) {
+            if (isBlank(text[at])) continue;
+            const bool inQuestion = at >= question && at < question + QUESTION.size();
+            miscoloured += letters[letter].color != (inQuestion ? TITLE_COLOR : BODY_COLOR);
+            const std::size_t next = text.find_first_not_of(' ', at + 1);
+            const bool isLast = ++letter == letters.size() || text[next] == '\n';
+            // A wrapped line starts to the left; the hooks of "f" and "j" reach over the blank beside them.
+            if (isLast || letters[letter].ink.min.x < letters[letter - 1].ink.min.x || text[at] == 'f' ||
+                text[next] == 'j')
+                continue;
+            const float gap = letters[letter].ink.min.x - letters[letter - 1].ink.max.x;
+            if (next == at + 1) {
+                widestLetterGap = std::max(widestLetterGap, gap);
+            } else {
+                narrowestWordGap = std::min(narrowestWordGap, gap);
+            }
+        }
+        EXPECT_GT(narrowestWordGap, widestLetterGap) << "pixels";
+        EXPECT_EQ(miscoloured, 0) << "the question in the title's colour, the rest in the text's";
+        run.press({"close-button.png"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenLayout, testing::ValuesIn(support::VIEWS),
