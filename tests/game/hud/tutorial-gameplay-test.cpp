@@ -103,6 +103,11 @@ TEST_F(Tutorial, ACancelledTouchShowsItsStepAgain) {
     playTo(Tut::STEP_4);
     const int time = run.game()->remainingTime;
     const Vec2 anywhere = run.cellPos({3, 3});
+    run.down(anywhere);
+    run.background();
+    run.foreground();
+    EXPECT_EQ(step(), Tut::STEP_4) << "the background took the touch away";
+    run.wait(0.5);
     for (const int shown : {Tut::STEP_4, Tut::STEP_5}) {
         run.down(anywhere);
         EXPECT_EQ(step(), 0) << "the touch-down takes step " << shown << " off";
