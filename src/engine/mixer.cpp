@@ -239,7 +239,8 @@ void Mixer::place(std::int64_t step) {
     // A new copy takes over from those still sounding, as a string struck again damps its last note. The new
     // ones are given their share below.
     for (const auto& sound : sounds_) {
-        if (sound->state_ != Sound::State::STOPPED && sound->isEffect() && copiesOf(familyOf(sound.get())) > 0)
+        if (sound->state_ != Sound::State::STOPPED && sound->isEffect() &&
+            copiesOf(familyOf(sound.get())) > 0)
             sound->share_ *= CHOKE;
     }
     std::ptrdiff_t families = 0;
