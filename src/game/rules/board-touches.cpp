@@ -1,5 +1,7 @@
 #include "game/rules/board-touches.hpp"
 
+#include <utility>
+
 #include "zbt/utils.hpp"
 
 namespace game {
@@ -28,29 +30,57 @@ bool BoardTouches::tutorialAllows(Vec2 point) {
 void BoardTouches::resetTouch(bool deselect) {
     touchFingerId_.reset();
     selectedIndex_.reset();
-    tutorialStepFingerId_.reset();
+    giveStepBack();
     gameBoard_.chainEnded();
     if (deselect) core_.deselectPiece(true);
 }
 
+void BoardTouches::giveStepBack() {
+    if (!std::exchange(tutorialStepFingerId_, std::nullopt)) return;
+    if (Tut* tut = tutorial_.tutHandler()) tut->showAgain();
+}
+
+/// A finger that comes down again has ended its last touch, even if its end was lost.
+bool BoardTouches::isChainHeld(std::optional<int> besides) const {
+    return touchFingerId_ && touchFingerId_ != besides && stage_.engine.input.isDown(*touchFingerId_);
+}
+
+void BoardTouches::endChain(bool resolve) {
+    gameBoard_.chainEnded();
+    core_.deselectPiece(resolve);
+}
+
 void BoardTouches::processTouchesDown(const engine::TouchEvent& event) {
     if (event.tapCount == 2) processDoubleTap(event);
-    if (event.tapCount >= 2 || !core_.isStateReady()) return;
+    if (!core_.isStateReady()) return;
     if (Tut* tut = tutorial_.tutHandler(); tut && tut->step > Tut::STEP_3) {
-        if (tut->isShowing()) tutorialStepFingerId_ = event.idx;
-        return tut->wait();
+        // The second touch of a double tap leaves the step on screen, and its lift still moves it on.
+        if (!tutorialStepFingerId_) tutorialStepFingerId_ = event.idx;
+        if (event.tapCount == 1) tut->wait();
+        return;
     }
+    if (event.tapCount >= 2) return;
     const auto point = pointOnBoard(event);
     if (!point || !tutorialAllows(*point)) return;
 
-    // A chain outlasts a cancelled touch. Its finger may never come back, so the next one inherits it.
-    if (touchFingerId_ && !stage_.engine.input.isDown(*touchFingerId_)) touchFingerId_ = event.idx;
     const Index index = core_.board().geometry.getPieceIndex(*point);
-    if (index.isValid() && core_.selectPieceAtIndex(index)) {
-        selectedIndex_ = index;
-        touchFingerId_ = event.idx;
-    }
+    if (index.isValid() && takeChain(index, event.idx)) selectedIndex_ = index;
     levelManager_.updateFrowningKid(false);
+}
+
+/// A second finger may extend the chain that the first one holds, and then owns it. A chain whose touch was
+/// cancelled waits for a finger that goes on from its last piece; anywhere else a touch starts a chain of
+/// its own, as a first touch would.
+bool BoardTouches::takeChain(Index index, int finger) {
+    const zbt::ZBTList<Index>& chain = core_.selectingList();
+    const bool isLeft = !isChainHeld(finger) && chain.length() > 0;
+    bool taken = (isLeft && *chain.getLast() == index) || core_.selectPieceAtIndex(index);
+    if (!taken && isLeft) {
+        endChain(false);
+        taken = core_.selectPieceAtIndex(index);
+    }
+    if (taken) touchFingerId_ = finger;
+    return taken;
 }
 
 void BoardTouches::processTouchesMove(const engine::TouchEvent& event) {
@@ -66,29 +96,27 @@ void BoardTouches::processTouchesMove(const engine::TouchEvent& event) {
     levelManager_.updateFrowningKid(false);
 }
 
-void BoardTouches::processTouchesUp(const engine::TouchEvent& event) {
-    if (!core_.isStateReady()) return;
-    if (Tut* tut = tutorial_.tutHandler()) {
-        tutorialStepFingerId_.reset();
-        if (tut->isMaxStep()) return tutorial_.doneTutorial();
-        if (tut->step > Tut::STEP_3) return tutorial_.continueTutorial();
-        tut->displayArrow();
-    }
-    if (touchFingerId_ == event.idx) {
-        gameBoard_.chainEnded();
-        core_.deselectPiece(true);
-    }
-    levelManager_.updateFrowningKid(true);
-}
-
-void BoardTouches::processTouchesCancel(const engine::TouchEvent& event) {
-    Tut* tut = tutorial_.tutHandler();
-    if (!tut) return;
+void BoardTouches::endTouch(const engine::TouchEvent& event, Ending ending) {
+    const bool isLift = ending == LIFTED && core_.isStateReady();
     if (tutorialStepFingerId_ == event.idx) {
+        if (!isLift) return giveStepBack();
         tutorialStepFingerId_.reset();
-        tut->showAgain();
+        if (const Tut* tut = tutorial_.tutHandler(); tut && tut->isMaxStep()) return tutorial_.doneTutorial();
+        return tutorial_.continueTutorial();
     }
-    tut->displayArrow();
+    const bool ownedChain = touchFingerId_ == event.idx;
+    if (ownedChain) touchFingerId_.reset();
+    if (ending == LIFTED && !isLift) return;
+
+    if (Tut* tut = tutorial_.tutHandler()) {
+        // Only the finger that took a step off the screen moves the tutorial on.
+        if (tut->step > Tut::STEP_3) return;
+        // The pointer stays away while another finger swipes along it.
+        if (isLift || ownedChain || !isChainHeld()) tut->displayArrow();
+    }
+    if (!isLift) return;
+    if (ownedChain) endChain(true);
+    levelManager_.updateFrowningKid(true);
 }
 
 /// A double tap is not filtered in the power-up step, where the bomb may lie anywhere.

@@ -8,7 +8,12 @@
 namespace game {
 
 /// Turns the game scene's touches into the swipe engine's moves: chain steps, the double tap that sets off
-/// a power-up, and the taps that move the tutorial on. One finger owns the chain.
+/// a power-up, and the taps that move the tutorial on.
+///
+/// A touch-down may take one of two things: the chain, or the tutorial's step that it took off the screen.
+/// Only that finger's end gives it back, and every touch ends once, by its lift or by a cancel (a call, the
+/// system, a dialog or a pause that opens under it). A lift resolves the chain and moves the tutorial on; a
+/// cancel leaves the chain for a finger that goes on from its last piece, and shows the step again.
 class BoardTouches {
 public:
     BoardTouches(const Stage& stage, CoreSwipe& core, LevelManager& levelManager, GameBoard& gameBoard,
@@ -16,17 +21,23 @@ public:
 
     void processTouchesDown(const engine::TouchEvent& event);
     void processTouchesMove(const engine::TouchEvent& event);
-    void processTouchesUp(const engine::TouchEvent& event);
-    /// A touch that the system took away: an incoming call, a notification, a dialog that opened. It never
-    /// lifts, so nothing may wait for its lift: the tutorial's step that its touch-down took off the screen
-    /// shows again. Its chain stays, for the next finger to go on with or end. Starts no action, so it may
-    /// come while the game is paused.
-    void processTouchesCancel(const engine::TouchEvent& event);
-    /// Forgets the finger and the cell it came down on. With `deselect` the chain ends, and is resolved if
-    /// it is long enough.
+    void processTouchesUp(const engine::TouchEvent& event) { endTouch(event, LIFTED); }
+    /// A touch that never lifts. Starts no action, so it may come while the game is paused.
+    void processTouchesCancel(const engine::TouchEvent& event) { endTouch(event, CANCELLED); }
+    /// Takes back what the fingers hold, as a cancel would. With `deselect` the chain ends too, and is
+    /// resolved if it is long enough.
     void resetTouch(bool deselect);
 
 private:
+    enum Ending { LIFTED, CANCELLED };
+
+    void endTouch(const engine::TouchEvent& event, Ending ending);
+    /// The finger starts a chain where it comes down, or goes on with one.
+    bool takeChain(Index index, int finger);
+    void endChain(bool resolve);
+    bool isChainHeld(std::optional<int> besides = std::nullopt) const;
+    /// The step that a finger took off the screen comes back, if one did.
+    void giveStepBack();
     /// Where a touch lies in the board layer's world, if it is within the board's band.
     std::optional<Vec2> pointOnBoard(const engine::TouchEvent& event) const;
     bool tutorialAllows(Vec2 point);
@@ -37,8 +48,8 @@ private:
     LevelManager& levelManager_;
     GameBoard& gameBoard_;
     TutorialHost& tutorial_;
-    std::optional<int> touchFingerId_;         ///< The finger that owns the chain.
-    std::optional<Index> selectedIndex_;       ///< Where it came down.
+    std::optional<int> touchFingerId_;         ///< The finger that owns the chain, until its touch ends.
+    std::optional<Index> selectedIndex_;       ///< Where a finger last took the chain.
     std::optional<int> tutorialStepFingerId_;  ///< The finger whose touch-down took a tutorial step off.
 };
 

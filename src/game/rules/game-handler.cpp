@@ -126,9 +126,12 @@ void GameHandler::endGame(bool save) {
     uses_.musicManager.stop();
 }
 
+/// The game scene hears no lift while the game is paused, and its dialog or page opens a step later: a touch
+/// in flight ends now, as a cancel, for all that hold it.
 void GameHandler::pauseEngine() {
     zbt::pauseEngine(uses_.stage.engine);
     isEnginePaused_ = true;
+    uses_.stage.engine.input.cancelAllTouches();
 }
 
 void GameHandler::pauseGame() {

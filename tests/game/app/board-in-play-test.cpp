@@ -140,6 +140,62 @@ TEST_F(BoardInPlay, AChainLeftByACancelledFingerDoesNotLockTheBoard) {
     EXPECT_EQ(run.game()->score, 30);
 }
 
+/// A call takes the touch away in mid-swipe. Its chain waits for a finger that goes on from its last piece; a
+/// touch anywhere else starts a chain of its own, as a first touch would.
+TEST_F(BoardInPlay, AChainLeftByACancelledTouchIsKeptOnlyForAFingerThatGoesOnWithIt) {
+    const Path lower{{4, 0}, {5, 0}, {6, 0}};
+    resume(BoardPlan::playable().put(lower, {5}), GAME_MODE_SCORE_PANIC);
+    const auto leaveTwo = [&](const Path& chain) {
+        run.down(run.cellPos(chain[0]));
+        run.move(run.cellPos(chain[1]));
+        run.cancel(run.cellPos(chain[1]));
+    };
+    leaveTwo(YELLOW_CHAIN);
+    run.takeSounds();
+    run.swipe(lower);
+    EXPECT_EQ(run.game()->score, 30) << "a swipe elsewhere counts at once";
+    EXPECT_THAT(run.takeSounds(), testing::Contains("select-piece-fruit.wav"));
+    run.wait(2);
+
+    leaveTwo(YELLOW_CHAIN);
+    run.down(run.cellPos(YELLOW_CHAIN[1]), 2);
+    run.move(run.cellPos(YELLOW_CHAIN[2]), 2);
+    run.up(run.cellPos(YELLOW_CHAIN[2]), 2);
+    EXPECT_EQ(run.game()->score, 60) << "a finger that goes on from its last piece finishes it";
+}
+
+/// The game scene hears no lift while it is paused. Whatever a finger held comes back with the game.
+TEST(BoardOnAndroid, AChainSwipedIntoAPauseWaitsForTheGameAndTheNextSwipeCounts) {
+    Harness run(support::VIEWS[5].options());
+    support::becomeVeteran(run);
+    const Path lower{{4, 0}, {5, 0}, {6, 0}};
+    run.app().gameData.saveGame(GAME_MODE_SCORE_PANIC, {},
+                                {.level = 4, .remainingTime = 100, .mode = GAME_MODE_SCORE_PANIC},
+                                BoardPlan::playable().put(lower, {5}).data);
+    run.play(GAME_MODE_SCORE_PANIC, Harness::CONTINUE);
+    run.wait(3);
+    for (const bool lastPieceFirst : {false, true}) {
+        const int score = run.game()->score;
+        run.down(run.cellPos(YELLOW_CHAIN[0]));
+        run.move(run.cellPos(YELLOW_CHAIN[1]));
+        ASSERT_TRUE(run.back());
+        run.up(run.cellPos(YELLOW_CHAIN[1]));
+        run.wait(1);
+        run.tapButton("close-button.png");
+        run.wait(1);
+        ASSERT_FALSE(run.paused());
+        if (lastPieceFirst) {
+            run.down(run.cellPos(YELLOW_CHAIN[1]));
+            run.move(run.cellPos(YELLOW_CHAIN[2]));
+            run.up(run.cellPos(YELLOW_CHAIN[2]));
+        } else {
+            run.swipe(lower);
+        }
+        EXPECT_EQ(run.game()->score, score + 30) << (lastPieceFirst ? "goes on" : "starts anew");
+        run.wait(2);
+    }
+}
+
 TEST_F(BoardInPlay, AFreezeThatWinsALevelDoesNotHoldTheNext) {
     resume(BoardPlan::playable().put({{3, 3}}, support::onTile(FREEZE_TIME_PIECE_VALUE)));
     run.doubleTap({3, 3});

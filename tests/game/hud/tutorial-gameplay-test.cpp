@@ -121,23 +121,54 @@ TEST_F(Tutorial, ACancelledTouchShowsItsStepAgain) {
     EXPECT_EQ(run.game()->remainingTime, time - 1);
 }
 
-/// Opening the pause dialog cancels the finger that is down, and its lift goes to the dialog.
+/// The back button pauses at once and its dialog opens a step later. Whether the finger lifts in between,
+/// when no one hears it, or over the open dialog, the step comes back with the game.
 TEST(TutorialOnAndroid, APauseUnderAFingerBringsTheStepBackWithTheGame) {
     Newcomer user(support::VIEWS[5].options());
     drive::Harness& run = user.run;
     user.begin(GAME_MODE_SCORE_PANIC);
-    user.playTo(Tut::STEP_5);
     const Vec2 anywhere = run.cellPos({3, 3});
-    run.down(anywhere);
-    ASSERT_TRUE(run.back());
-    run.wait(1);
-    run.up(anywhere);
-    run.tapButton("close-button.png");
-    run.wait(1);
-    EXPECT_FALSE(run.paused());
-    EXPECT_EQ(user.step(), Tut::STEP_5);
-    run.tap(anywhere);
+    const struct {
+        int step;
+        double liftAfter;
+    } cases[]{{Tut::STEP_4, 0}, {Tut::STEP_5, 1}};
+    for (const auto& [shown, liftAfter] : cases) {
+        user.playTo(shown);
+        run.down(anywhere);
+        ASSERT_TRUE(run.back());
+        run.wait(liftAfter);
+        run.up(anywhere);
+        run.wait(1);
+        run.tapButton("close-button.png");
+        run.wait(1);
+        EXPECT_FALSE(run.paused());
+        EXPECT_EQ(user.step(), shown);
+        run.tap(anywhere);
+    }
     EXPECT_FALSE(user.isTutored());
+}
+
+/// Only the finger whose touch-down took a step off the screen moves the tutorial on.
+TEST_F(Tutorial, ASecondFingerNeitherMovesItOnNorBringsThePointerBack) {
+    begin(GAME_MODE_ARCADE);
+    run.down(run.cellPos(red[0]));
+    run.move(run.cellPos(red[1]));
+    run.down(run.cellPos(red[4]), 1);
+    run.cancel(run.cellPos(red[4]), 1);
+    EXPECT_THAT(spritesShown(run, "TUTORIAL-ARROW"), IsEmpty()) << "over the swipe in progress";
+    for (std::size_t i = 2; i < red.size(); ++i) run.move(run.cellPos(red[i]));
+    run.up(run.cellPos(red.back()));
+
+    playTo(Tut::STEP_4);
+    const Vec2 anywhere = run.cellPos({3, 3});
+    run.down(anywhere, 0);
+    run.down(anywhere + Vec2{0, 40}, 1);
+    run.up(anywhere, 0);
+    EXPECT_EQ(step(), Tut::STEP_5);
+    run.up(anywhere + Vec2{0, 40}, 1);
+    run.wait(1);
+    EXPECT_TRUE(isTutored()) << "the second lift ended the tutorial";
+    EXPECT_EQ(step(), Tut::STEP_5) << "the Zen hint went before it could be read";
 }
 
 TEST_F(Tutorial, IsNotPartOfASavedGame) {
