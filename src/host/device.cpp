@@ -63,6 +63,8 @@ void Device::enterBackground() {
     standIns.appIOS.raise(IOSEvent::APP_WILL_RESIGN_ACTIVE);
     standIns.appIOS.raise(IOSEvent::APP_DID_ENTER_BACKGROUND);
     engine.dispatchEvent(engine::EVENT_ACTIVITY_STOP);
+    // No bridge tells the desktop game, and a minimised window may be killed as a phone's app may.
+    if (platform_ == Platform::DESKTOP) application.appDelegate.appDidEnterBackground();
 }
 
 void Device::enterForeground() {
@@ -77,7 +79,6 @@ bool Device::pressBack() {
 
 void Device::close() {
     enterBackground();
-    if (platform_ == Platform::DESKTOP) application.appDelegate.appDidEnterBackground();
     standIns.appIOS.raise(IOSEvent::APP_WILL_TERMINATE);
 }
 

@@ -22,7 +22,8 @@ public:
     /// then the game is given the nearest one that has a view, and is shown scaled to fit.
     engine::Vec2 screenSize() const { return screenSize_; }
 
-    /// Leaving cancels the held touches. Only iOS and Android tell the game of these two.
+    /// Leaving cancels the held touches. The phones' bridges tell the game of both; the desktop game hears
+    /// only of leaving, from its host.
     void enterBackground();
     void enterForeground();
     /// Android's back button. False if the game leaves the press to the host.

@@ -23,7 +23,8 @@ public:
     static constexpr bool isForce16bit() { return false; }
 
     void appWillEnterForeground();
-    /// Saves a running game before it returns. The desktop host calls it when its window closes.
+    /// Saves a running game before it returns. The desktop host calls it when its window is minimised or
+    /// closes.
     void appDidEnterBackground();
     /// False leaves the press to the host.
     bool androidBackButtonPressed();

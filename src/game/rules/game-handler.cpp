@@ -134,7 +134,9 @@ void GameHandler::pauseEngine() {
     uses_.stage.engine.input.cancelAllTouches();
 }
 
+/// A pause saves however it is opened, since a phone may kill the game while its dialog is open.
 void GameHandler::pauseGame() {
+    saveGame();
     pauseEngine();
     zbt::newThreadWhenPauseEngine(
         sceneScope_, [this] { openDialog({.dialogId = DialogId::PAUSE_GAME, .title = "Game Paused"}); });
@@ -170,9 +172,7 @@ bool GameHandler::takesHudClicks() const {
 }
 
 void GameHandler::onMenuClick() {
-    if (!takesHudClicks()) return;
-    saveGame();
-    pauseGame();
+    if (takesHudClicks()) pauseGame();
 }
 
 void GameHandler::onClockClick() {
@@ -193,6 +193,7 @@ void GameHandler::onClockClick() {
 void GameHandler::setZenMode(bool on) {
     resumeGame();
     uses_.levelManager.setActiveZenMode(on);
+    saveGame();
 }
 
 void GameHandler::openGameScene(GameMode mode, bool newGame) {

@@ -123,6 +123,23 @@ TEST_F(BackButton, PausesAndResumesAGameOnceItsBoardIsReady) {
     expectCountdownToRun();
 }
 
+/// A phone may kill the game while its pause dialog is open.
+TEST_F(BackButton, SavesTheGameItPausesAsThePauseButtonDoes) {
+    support::becomeVeteran(run);
+    support::Player(run).start(GAME_MODE_ARCADE);
+    run.swipe(support::findChain(*run.game()));
+    run.wait(3);
+    const drive::GameState left = *run.game();
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(run.paused());
+
+    run.restart();
+    run.waitForMenu();
+    run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+    run.wait(1.5);
+    EXPECT_EQ(run.game(), left);
+}
+
 TEST_F(BackButton, CannotDismissAQuestion) {
     support::becomeVeteran(run);
     support::Player(run).start(GAME_MODE_ARCADE);

@@ -215,6 +215,18 @@ TEST_F(ZenMode, LastsOverLevelsAndSavesButNotIntoANewGame) {
     EXPECT_EQ(now().remainingTime, 184);
 }
 
+/// A phone may kill the game before anything else saves it.
+TEST_F(ZenMode, IsSavedAsItIsSwitched) {
+    resume({.level = 1, .remainingTime = 30});
+    for (const bool on : {true, false}) {
+        player.switchZenMode();
+        restart();
+        run.play(GAME_MODE_ARCADE, Harness::CONTINUE);
+        run.wait(LOAD_SECONDS);
+        EXPECT_EQ(now().zen, on);
+    }
+}
+
 TEST_F(ZenMode, IsNotForTimeAttack) {
     resume({.level = 1, .remainingTime = 50, .mode = GAME_MODE_TIME_ATTACK, .isActiveZenMode = true});
     run.tapButton("clock.png");

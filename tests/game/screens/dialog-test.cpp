@@ -218,12 +218,20 @@ TEST_F(Sliders, ChangeTheVolumeAsTheyMoveAndAreSavedWithTheirDialog) {
     EXPECT_NEAR(effects(), 135.0 / 140, NEAR);
 }
 
-TEST_F(Sliders, AreSavedWhenTheAppGoesToTheBackground) {
-    run.press({"options-button .png"});
-    run.drag(knob(MUSIC), knob(MUSIC) - Vec2{84, 0});
-    run.background();
-    EXPECT_NEAR(run.app().gameData.loadConfig().value().musicVolume.value(), 0.2, NEAR)
-        << "a phone may kill the app in the background, and the dialog would never close";
+/// A phone may kill the app in the background, and so may a desktop its minimised window, before the dialog
+/// ever closes.
+TEST(SlidersOnEveryPlatform, AreSavedWhenTheAppGoesToTheBackground) {
+    for (const host::Options& options : {AMAZON_STORE, IOS_TABLET, host::Options{}}) {
+        Visit run(options);
+        run.arriveAs(Visit::regular());
+        run.press({"options-button .png"});
+        const Vec2 knob = onScreen(*run.sprites("Music-Slider.png").at(0), engine::Rect{}).min;
+        run.drag(knob, knob - Vec2{84, 0});
+        const double moved = run.app().ZbTAudio.getMasterMusicVolume();
+        ASSERT_LT(moved, 0.7);
+        run.background();
+        EXPECT_NEAR(run.app().gameData.loadConfig().value().musicVolume.value(), moved, 1e-5);
+    }
 }
 
 TEST_F(Sliders, ATapOnTheBarJumpsAndAFingerThatStraysLetsGo) {
