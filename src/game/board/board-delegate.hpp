@@ -39,6 +39,8 @@ public:
     /// Just before an uncovered colour piece is destroyed.
     virtual void pieceColorDestroyed(int value, Vec2 pos, bool matched) = 0;
     virtual void piecesDestroyed(const Destruction& destruction) = 0;
+    /// A special piece is about to go off. Its work ends with its last `piecesDestroyed`, maybe much later.
+    virtual void specialPieceWillWork() = 0;
     virtual void updateArcadeTileCounter(int tilesLeft) = 0;
     virtual void bombExploded() = 0;
     virtual void freezeLevelTimer(int duration) = 0;

@@ -20,6 +20,8 @@ public:
     const Board& board() const { return board_; }
     const zbt::ZBTList<Index>& selectingList() const { return chain_.selectingList(); }
     bool isStateReady() const { return board_.state() == ENGINE_STATE_READY; }
+    /// From a special piece's going off to its last report.
+    bool isSpecialPieceAtWork() const { return specialPieces_.isAtWork(); }
 
     void setLayer(qv::Layer* layer) { board_.setLayer(layer); }
     void enableTiles(bool enable) { board_.enableTiles(enable); }

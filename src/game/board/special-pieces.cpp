@@ -19,6 +19,7 @@ constexpr float WAVE_SWEEP_SPEED = 0.4f;
 
 void SpecialPieces::activate(Cell& cell) {
     if (!isSpecialValue(cell.value())) return;
+    board_.delegate.specialPieceWillWork();
     isAtWork_ = true;
     switch (cell.value()) {
         case BOMB_PIECE_VALUE: return explodeBomb(cell);

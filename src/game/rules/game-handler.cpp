@@ -108,8 +108,9 @@ bool GameHandler::canContinue(GameMode mode) {
 void GameHandler::saveGame() {
     uses_.records.saveAudit();
     if (!isGameRunning_) return;
-    uses_.gameData.saveGame(uses_.levelManager.getGameMode(), uses_.pointsManager.getSavePointData(),
-                            uses_.levelManager.getSaveLevelData(), uses_.swipeEngine.getSaveBoardData());
+    const SavedGame game = uses_.swipeEngine.getSavedGame();
+    uses_.gameData.saveGame(uses_.levelManager.getGameMode(), game.pointData, game.levelData,
+                            game.boardData.value());
 }
 
 void GameHandler::gameOver() {

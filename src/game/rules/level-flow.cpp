@@ -73,6 +73,28 @@ void LevelFlow::loadGame(const SavedGame& savedGame) {
 
 void LevelFlow::endGame() {
     scope_.clear();
+    beforeSpecialPiece_.reset();
+}
+
+SavedGame LevelFlow::getSavedGame() const {
+    SavedGame game = gameAsItStands();
+    if (beforeSpecialPiece_) {
+        const LevelData now = game.levelData;
+        game = *beforeSpecialPiece_;
+        game.levelData.gameOver = now.gameOver;
+        game.levelData.remainingTime = now.remainingTime;
+        game.levelData.isActiveZenMode = now.isActiveZenMode;
+    }
+    return game;
+}
+
+SavedGame LevelFlow::gameAsItStands() const {
+    return {uses_.levelManager.getSaveLevelData(), uses_.pointsManager.getSavePointData(),
+            getSaveBoardData()};
+}
+
+void LevelFlow::saveSoon() {
+    if (!saveTimer_.isActive()) saveTimer_ = scope_.nextStep([this] { uses_.control.saveGame(); });
 }
 
 BoardData LevelFlow::getSaveBoardData() const {
@@ -132,15 +154,20 @@ void LevelFlow::piecesDestroyed(const Destruction& destruction) {
         uses_.stage.swipeAudio.playPieceDestroySound();
     }
     nextInFlow(REFILL_DELAY, [this] { uses_.core.spawnNewPieces(); });
-    if (destruction.count == 0) return;
+    if (destruction.count > 0) {
+        uses_.levelManager.pointsAwarded(
+            uses_.pointsManager.trackPoints(destruction.count, destruction.isPerfectMatch), destruction);
+        // A destruction can win its level before it is scored: the last tile goes among its hits, or the
+        // first bomb of a chain reaction meets the goal. The won level is saved with all of them.
+        if (uses_.levelManager.isLevelCompleted()) saveSoon();
+        uses_.touches.resetTouch(false);
+        if (Tut* tut = uses_.tutorial.tutHandler()) tut->wait();
+    }
+    if (!uses_.core.isSpecialPieceAtWork()) beforeSpecialPiece_.reset();
+}
 
-    uses_.levelManager.pointsAwarded(
-        uses_.pointsManager.trackPoints(destruction.count, destruction.isPerfectMatch), destruction);
-    // A destruction can win its level before it is scored: the last tile goes among its hits, or the first
-    // bomb of a chain reaction meets the goal. The game saved at the win must not be killed without it.
-    if (uses_.levelManager.isLevelCompleted()) uses_.control.saveGame();
-    uses_.touches.resetTouch(false);
-    if (Tut* tut = uses_.tutorial.tutHandler()) tut->wait();
+void LevelFlow::specialPieceWillWork() {
+    beforeSpecialPiece_ = gameAsItStands();
 }
 
 void LevelFlow::noVailableMoves() {
@@ -160,6 +187,7 @@ void LevelFlow::prepareLevelUp() {
     levelStartTimer_.stop();
     isLoadingGame_ = false;
     uses_.core.prepareLevelUp();
+    if (!uses_.levelManager.isLevelCompleted()) saveSoon();
     uses_.levelManager.completeLevel();
     uses_.core.settle();
 }

@@ -33,13 +33,17 @@ public:
     void loadGame(const SavedGame& savedGame);
     /// Cancels whatever the flow had pending.
     void endGame();
-    BoardData getSaveBoardData() const;
+    /// What a save writes: the game as it stands, or while a special piece works, as it was when the piece
+    /// went off, with the clock and Zen mode as they stand. A game killed in mid-work keeps its piece,
+    /// where it would otherwise be saved with some targets hit and none of the points scored.
+    SavedGame getSavedGame() const;
     int getPiecesGroup() const { return piecesGroup_; }
 
     // The steps, in the order of a level.
     void boardPrepared();
     void boardFilled();
     void piecesDestroyed(const Destruction& destruction);
+    void specialPieceWillWork();
     void noVailableMoves();
     void prepareLevelUp();
     void doLevelUp();
@@ -47,6 +51,10 @@ public:
     void timerElapsed();
 
 private:
+    SavedGame gameAsItStands() const;
+    BoardData getSaveBoardData() const;
+    /// Saves at the end of this step, once, however many destructions of a chain reaction come in it.
+    void saveSoon();
     void setUpBoardForGame();
     /// The art group of the board that follows `levelBefore`.
     void calcPiecesGroup(int levelBefore);
@@ -63,6 +71,8 @@ private:
     bool isAwaitingBoard_ = false;
     engine::ActionHandle timerId_;
     engine::ActionHandle levelStartTimer_;
+    engine::ActionHandle saveTimer_;
+    std::optional<SavedGame> beforeSpecialPiece_;
     engine::Scope scope_;  ///< Ends with the game.
 };
 

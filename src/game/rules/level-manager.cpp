@@ -109,7 +109,6 @@ void LevelManager::completeLevel() {
     if (!modeRules_->keepsFreezeOverLevelUp()) forceunFreezeLevelTimer();
     modeRules_->levelCompleted();
     levelCompleted_ = true;
-    uses_.control.saveGame();
     uses_.services.adsManager.showLevelUpAds();
     uses_.services.sgs.reportPlayedLevel(1);
 }

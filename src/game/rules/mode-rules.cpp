@@ -1,5 +1,6 @@
 #include "game/rules/mode-rules.hpp"
 
+#include <map>
 #include <utility>
 
 #include "zbt/utils.hpp"
@@ -45,14 +46,25 @@ public:
     }
 
     void pieceColorDestroyed(int value, Vec2 pos, bool /*matched*/) override {
-        companions_.collect(pos, value, [this, value] {
-            if (events_.isStateReady()) itemCollected(items_.countedValue(value));
+        const int counted = items_.countedValue(value);
+        ++inFlight_[counted];
+        companions_.collect(pos, value, [this, value, counted] {
+            --inFlight_[counted];
+            if (events_.isStateReady()) itemCollected(counted);
             showScore();
             flightLanded(value);
         });
     }
 
 protected:
+    /// A save counts the pieces on their way as it counts their points: a game killed before they land
+    /// would lose them. They count as they will on landing, only while the board is in play.
+    int savedQty(int value) const {
+        const auto flying = inFlight_.find(value);
+        const bool counts = flying != inFlight_.end() && events_.isStateReady();
+        return items_.getItemQty(value) + (counts ? flying->second : 0);
+    }
+
     void resetQuotas() {
         items_.reset(levelNo());
         isPrepareLevelUp_ = false;
@@ -74,6 +86,7 @@ private:
     }
 
     bool isPrepareLevelUp_ = false;
+    std::map<int, int> inFlight_;  ///< By counted value.
     engine::Scope scope_;
 };
 
@@ -85,7 +98,7 @@ public:
 
     void save(LevelData& data) const override {
         auto& quantities = data.collectibleItems.emplace();
-        for (int color = 1; color <= MAX_PIECES; ++color) quantities.of(color) = items_.getItemQty(color);
+        for (int color = 1; color <= MAX_PIECES; ++color) quantities.of(color) = savedQty(color);
     }
 
     void levelCompleted() override {
@@ -135,7 +148,7 @@ public:
     bool keepsFreezeOverLevelUp() const override { return true; }
     bool allowsZenMode() const override { return false; }
 
-    void save(LevelData& data) const override { data.itemAnyQty = items_.getItemQty(ANY); }
+    void save(LevelData& data) const override { data.itemAnyQty = savedQty(ANY); }
 
 private:
     static constexpr int ANY = CollectibleItemManager::ITEM_ANY_VALUE;
@@ -174,11 +187,11 @@ public:
     bool frownsFromTheStart() const override { return true; }
 
     /// The meter follows the fruit, not the goal. A level continued from a save made now starts again from
-    /// 0 points, by both counts.
+    /// 0 points, by both counts, also when a chain reaction's later bombs score after the win.
     void levelCompleted() override {
         markCompleted();
         target_.reset();
-        points_.init(levelNo());
+        points_.closeLevel();
     }
 
     void inSwipingCallback(int /*value*/, int count) override {

@@ -39,12 +39,18 @@ void MusicManager::stop() {
 
 void PointsManager::init(int level) {
     levelPoints_ = 0;
+    isClosed_ = false;
     requiredPoints_ = FIRST_LEVEL_POINTS + POINTS_PER_LEVEL * (level - 1);
+}
+
+void PointsManager::closeLevel() {
+    levelPoints_ = 0;
+    isClosed_ = true;
 }
 
 int PointsManager::trackPoints(int pieces, bool awardPerfect) {
     const int points = pieces * (awardPerfect ? SCORE_PER_PIECE * 3 / 2 : SCORE_PER_PIECE);
-    levelPoints_ += points;
+    if (!isClosed_) levelPoints_ += points;
     return points;
 }
 

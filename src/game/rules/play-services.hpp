@@ -34,6 +34,8 @@ private:
 class PointsManager {
 public:
     void init(int level);
+    /// The level is won: it starts again from 0 points, and counts none until the next `init`.
+    void closeLevel();
     /// Adds and returns what a resolution of that many pieces is worth.
     int trackPoints(int pieces, bool awardPerfect);
     int getProgress() const;
@@ -44,6 +46,7 @@ public:
 private:
     int requiredPoints_ = 0;
     int levelPoints_ = 0;
+    bool isClosed_ = false;
 };
 
 /// The total score of the game.

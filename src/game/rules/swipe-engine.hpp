@@ -33,7 +33,7 @@ public:
     void loadGame(const SavedGame& savedGame) { flow_.loadGame(savedGame); }
     /// Cancels everything that was pending, and ends a running tutorial.
     void endGame();
-    BoardData getSaveBoardData() const { return flow_.getSaveBoardData(); }
+    SavedGame getSavedGame() const { return flow_.getSavedGame(); }
 
     void processTouchesDown(const engine::TouchEvent& event) { touches_.processTouchesDown(event); }
     void processTouchesMove(const engine::TouchEvent& event) { touches_.processTouchesMove(event); }
@@ -68,6 +68,7 @@ private:
     void doneNoMoves() override { levelManager_.doneNoMoves(); }
     void pieceColorDestroyed(int value, Vec2 pos, bool matched) override;
     void piecesDestroyed(const Destruction& destruction) override { flow_.piecesDestroyed(destruction); }
+    void specialPieceWillWork() override { flow_.specialPieceWillWork(); }
     void updateArcadeTileCounter(int tilesLeft) override { gameBoard_.updateArcadeTileCounter(tilesLeft); }
     void bombExploded() override { levelManager_.updateAfterBombExploded(); }
     void freezeLevelTimer(int duration) override;

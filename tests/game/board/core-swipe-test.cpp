@@ -91,6 +91,7 @@ struct Bench : support::TestKit, BoardDelegate {
         reports.push_back((destruction.isPerfectMatch ? "perfect " : "destroyed ") +
                           std::to_string(destruction.count));
     }
+    void specialPieceWillWork() override {}
 
     int blockQuota = 0;
     int coverCap = 0;

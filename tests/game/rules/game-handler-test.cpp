@@ -29,6 +29,67 @@ TEST_F(Pause, SavesAndHoldsEverythingUntilItsDialogCloses) {
     EXPECT_EQ(now().remainingTime, 48);
 }
 
+/// The pieces of a chain fly half a second to their guardian or the bottle, and count when they land. A game
+/// paused while they fly and then left keeps them, as it keeps their points.
+TEST_F(Pause, KeepsThePiecesInTheAirWhenTheGameIsLeft) {
+    const struct {
+        GameMode mode;
+        const char* wanted;
+    } cases[]{{GAME_MODE_GEM_COLLECTOR, "15"}, {GAME_MODE_TIME_ATTACK, "95"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(getGameModeName(c.mode));
+        restart();
+        resume({.level = 1, .remainingTime = 50, .mode = c.mode}, withSnake(5));
+        swipe(5);
+        run.wait(0.2);
+        run.tapButton("pause-button.png");
+        press("menu-button.png");
+        run.wait(2);
+        run.play(c.mode, Harness::CONTINUE);
+        run.wait(LOAD_SECONDS);
+        EXPECT_EQ(now().score, 50);
+        EXPECT_TRUE(shows(c.wanted));
+    }
+}
+
+/// A seeker's bolts fly for a moment before they hit, and it scores when the last one lands. A game left or
+/// killed meanwhile keeps the seeker, as it was before it went off, and the clock as it stands.
+TEST_F(Pause, KeepsAPowerUpAtWorkUnspent) {
+    const Index seeker{3, 3};
+    for (const GameMode mode : {GAME_MODE_ARCADE, GAME_MODE_GEM_COLLECTOR}) {
+        SCOPED_TRACE(getGameModeName(mode));
+        restart();
+        const BoardPlan plan = withSnake(3).put({seeker}, support::onTile(MULTI_COLOR_PIECE_VALUE));
+        resume({.level = 1, .score = 200, .remainingTime = 50, .mode = mode}, plan);
+        run.wait(2);
+        const std::vector<int> before = values();
+        run.doubleTap(seeker);
+        run.wait(0.1);
+        ASSERT_NE(values(), before) << "the seeker is at work";
+        run.background();
+        EXPECT_EQ(saved(mode).boardData->board[3][3].value, MULTI_COLOR_PIECE_VALUE);
+        EXPECT_EQ(saved(mode).levelData.remainingTime, 48);
+        run.tapButton("pause-button.png");
+        press("menu-button.png");
+        run.wait(2);
+        run.play(mode, Harness::CONTINUE);
+        run.wait(LOAD_SECONDS);
+        EXPECT_EQ(now().score, 200);
+        EXPECT_EQ(values(), before);
+        run.doubleTap(seeker);
+        run.wait(3);
+        EXPECT_EQ(now().score, 260) << "a seeker is worth 60";
+    }
+}
+
+TEST_F(Pause, SavesATimeUpThatComesWhileAPowerUpWorks) {
+    resume({.level = 3, .remainingTime = 50}, withSnake(3).put({{3, 3}}, {MULTI_COLOR_PIECE_VALUE}));
+    run.doubleTap({3, 3});
+    static_cast<TimerManager::Observer&>(game().levelManager).timerElapsed();
+    run.background();
+    EXPECT_TRUE(saved(GAME_MODE_ARCADE).levelData.gameOver);
+}
+
 TEST_F(Pause, TimeCanRunOutTheMomentItEnds) {
     for (const auto& [opener, closer] :
          {std::pair{"pause-button.png", "close-button.png"}, {"clock.png", "no-button.png"}}) {

@@ -114,10 +114,18 @@ TEST_F(ScorePanic, PointsShowWhenTheFruitReachesTheMonkey) {
 TEST_F(ScorePanic, PointsAfterTheGoalCountForTheTotalOnly) {
     resume(withPoints(990), withSnake(3).put({{3, 3}, {4, 3}, {5, 3}}, {BOMB_PIECE_VALUE}), {990});
     run.afterStep = [&] { ASSERT_THAT(run.texts(), Each(Not(StartsWith("-")))); };
-    run.doubleTap({3, 3});
+    const Vec2 bomb = run.cellPos({3, 3});
+    run.tap(bomb);
+    run.down(bomb);
     EXPECT_EQ(now().score, 130);
     EXPECT_EQ(heard("level-clear"), 1) << "each bomb meets the goal again";
-    EXPECT_EQ(saved(GAME_MODE_SCORE_PANIC).levelData.score, 130) << "the bombs after the win are saved too";
+    EXPECT_EQ(saved(GAME_MODE_SCORE_PANIC).levelData.score, 0) << "saved once, not for each bomb";
+    run.step();
+    const SavedGame won = saved(GAME_MODE_SCORE_PANIC);
+    EXPECT_EQ(won.levelData.score, 130) << "the bombs after the win are saved too";
+    EXPECT_EQ(won.levelData.scorePanicScore, 0);
+    EXPECT_EQ(won.pointData.levelPoints, 0) << "the won level starts again from nothing, by both counts";
+    run.up(bomb);
     run.wait(1);
     EXPECT_THAT(run.texts(), IsSupersetOf({"130", "0"}));
     EXPECT_FLOAT_EQ(meter(), 1);

@@ -55,6 +55,13 @@ struct PlayedGame : testing::Test {
 
     Game& game() { return run.app().game; }
     drive::GameState now() const { return run.game().value(); }
+    /// What each cell holds, row by row, tile and covers included.
+    std::vector<int> values() const {
+        std::vector<int> held;
+        for (const drive::CellState& cell : now().board)
+            held.insert(held.end(), {cell.value, int{cell.tile}, int{cell.lock}, int{cell.ice}});
+        return held;
+    }
     SavedGame saved(GameMode mode) { return run.app().gameData.loadGame(mode).value(); }
     float meter() { return game().gameBoard.progressMeter()->shownShare(); }
     bool shows(std::string_view text) const { return std::ranges::count(run.texts(), text) > 0; }
