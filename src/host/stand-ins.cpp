@@ -7,12 +7,11 @@ namespace {
 
 constexpr GameCircle::MapHandle GAME_DATA_MAP = 1;
 
-/// Calls a copy, since a listener may replace itself.
 template <class Listeners, class... Arguments>
 void notify(const Listeners& listeners, typename Listeners::key_type event, const Arguments&... arguments) {
     const auto found = listeners.find(event);
     if (found == listeners.end()) return;
-    if (const auto listener = found->second) listener(arguments...);
+    if (const auto listener = found->second.get()) (*listener)(arguments...);
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ void AppIOS::raise(Event event) const {
     notify(listeners_, event);
 }
 
-void AppIOS::setListener(Event event, std::function<void()> listener) {
-    listeners_[event] = std::move(listener);
+zbt::BridgeSubscription AppIOS::setListener(Event event, std::function<void()> listener) {
+    return listeners_[event].set(std::move(listener));
 }
 
 bool AppIOS::openUrl(const std::string& url) {
@@ -62,8 +61,13 @@ void AppIOS::setUserDefaultsProp(const std::string& key, const std::string& valu
     defaults_.set(key, value);
 }
 
-void AndroidHelper::setListener(Event /*event*/, std::function<bool()> listener) {
-    onBack_ = std::move(listener);
+bool AndroidHelper::pressBack() const {
+    const auto onBack = onBack_.get();
+    return onBack && (*onBack)();
+}
+
+zbt::BridgeSubscription AndroidHelper::setListener(Event /*event*/, std::function<bool()> listener) {
+    return onBack_.set(std::move(listener));
 }
 
 void AndroidHelper::openURL(const std::string& url) {
@@ -73,12 +77,12 @@ void AndroidHelper::openURL(const std::string& url) {
 void GameCircle::raiseConflict(const std::string& key, const std::string& localValue,
                                const std::string& cloudValue) {
     outside_.reply([=, this] {
-        if (onConflict_) onConflict_(GAME_DATA_MAP, key, localValue, cloudValue);
+        if (const auto listener = onConflict_.get()) (*listener)(GAME_DATA_MAP, key, localValue, cloudValue);
     });
 }
 
-void GameCircle::setListener(Event /*event*/, ConflictListener listener) {
-    onConflict_ = std::move(listener);
+zbt::BridgeSubscription GameCircle::setListener(Event /*event*/, ConflictListener listener) {
+    return onConflict_.set(std::move(listener));
 }
 
 void GameCircle::showLogin() {
@@ -132,8 +136,8 @@ void Facebook::raise(Event event, const Reply& reply) {
     outside_.reply([=, this] { notify(listeners_, event, reply); });
 }
 
-void Facebook::setListener(Event event, std::function<void(const Reply&)> listener) {
-    listeners_[event] = std::move(listener);
+zbt::BridgeSubscription Facebook::setListener(Event event, std::function<void(const Reply&)> listener) {
+    return listeners_[event].set(std::move(listener));
 }
 
 bool Facebook::init(const std::string& /*appId*/, const std::string& /*secret*/,

@@ -50,6 +50,26 @@ protected:
     Outside& outside_;
 };
 
+/// Where a bridge keeps the listener of one event: the one set last, for as long as its owner holds it.
+template <class Function>
+class Listener {
+public:
+    zbt::BridgeSubscription set(Function listener) {
+        auto held = std::make_shared<const Function>(std::move(listener));
+        held_ = held;
+        return held;
+    }
+
+    /// Null while there is none. Call this copy: while it runs, it may replace itself or its owner may go.
+    std::shared_ptr<const Function> get() const {
+        auto listener = held_.lock();
+        return listener && *listener ? listener : nullptr;
+    }
+
+private:
+    std::weak_ptr<const Function> held_;
+};
+
 /// Small settings that last as long as the run.
 class Properties {
 public:
@@ -68,13 +88,13 @@ public:
 
     void raise(Event event) const;
 
-    void setListener(Event event, std::function<void()> listener) override;
+    zbt::BridgeSubscription setListener(Event event, std::function<void()> listener) override;
     bool openUrl(const std::string& url) override;
     std::optional<std::string> getUserDefaultsProp(const std::string& key, const std::string& type) override;
     void setUserDefaultsProp(const std::string& key, const std::string& value) override;
 
 private:
-    std::map<Event, std::function<void()>> listeners_;
+    std::map<Event, Listener<std::function<void()>>> listeners_;
     Properties defaults_;
 };
 
@@ -83,9 +103,9 @@ public:
     using StandIn::StandIn;
 
     /// Whether the game dealt with the press.
-    bool pressBack() const { return onBack_ && onBack_(); }
+    bool pressBack() const;
 
-    void setListener(Event event, std::function<bool()> listener) override;
+    zbt::BridgeSubscription setListener(Event event, std::function<bool()> listener) override;
     void openURL(const std::string& url) override;
     /// This host always draws from the engine's loop.
     void setAutoRender(bool /*enabled*/) override {}
@@ -93,7 +113,7 @@ public:
     void setSharedProp(const std::string& key, const std::string& value) override { shared_.set(key, value); }
 
 private:
-    std::function<bool()> onBack_;
+    Listener<std::function<bool()>> onBack_;
     Properties shared_;
 };
 
@@ -104,14 +124,14 @@ public:
     /// Reports, at the next step, that the cloud holds another record for a key.
     void raiseConflict(const std::string& key, const std::string& localValue, const std::string& cloudValue);
 
-    void setListener(Event event, ConflictListener listener) override;
+    zbt::BridgeSubscription setListener(Event event, ConflictListener listener) override;
     void showLogin() override;
     void submitScore(const std::string& leaderboardId, int score) override;
     void showLeaderboards() override;
     bool resolveWhispersyncConflict(MapHandle map, const std::string& key, bool useLocalValue) override;
 
 private:
-    ConflictListener onConflict_;
+    Listener<ConflictListener> onConflict_;
 };
 
 class Analytics final : public StandIn<zbt::ZBTVEXOAmazonAnalytics> {
@@ -147,7 +167,7 @@ public:
     /// Sends an event at the next step.
     void raise(Event event, const Reply& reply);
 
-    void setListener(Event event, std::function<void(const Reply&)> listener) override;
+    zbt::BridgeSubscription setListener(Event event, std::function<void(const Reply&)> listener) override;
     bool init(const std::string& appId, const std::string& secret, const std::string& schemeSuffix) override;
     void login() override;
     void publish(const std::string& title, const std::string& message, const std::string& url,
@@ -155,7 +175,7 @@ public:
     void getUserDetails(const std::string& userId) override;
 
 private:
-    std::map<Event, std::function<void(const Reply&)>> listeners_;
+    std::map<Event, Listener<std::function<void(const Reply&)>>> listeners_;
 };
 
 struct StandIns {

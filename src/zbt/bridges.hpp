@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,11 @@
 // What the game needs of the host application's native classes. Listeners are called on the game's thread.
 
 namespace zbt {
+
+/// Keeps a listener on its bridge for as long as it is held, as `engine::Subscription` does on a dispatcher.
+/// A bridge keeps one listener an event, the one set last, and calls it only while this is held. So an owner
+/// that goes takes off its own listener, and never one that another owner has set since.
+using BridgeSubscription = std::shared_ptr<const void>;
 
 class Bridge {
 public:
@@ -30,7 +36,7 @@ public:
         APP_OPENED_FROM_URL,
     };
 
-    virtual void setListener(Event event, std::function<void()> listener) = 0;
+    [[nodiscard]] virtual BridgeSubscription setListener(Event event, std::function<void()> listener) = 0;
     /// True if the link opened.
     virtual bool openUrl(const std::string& url) = 0;
     virtual std::optional<std::string> getUserDefaultsProp(const std::string& key,
@@ -43,7 +49,7 @@ public:
     enum class Event { BACK_BUTTON_PRESSED };
 
     /// A listener that answers false leaves the press to the host.
-    virtual void setListener(Event event, std::function<bool()> listener) = 0;
+    [[nodiscard]] virtual BridgeSubscription setListener(Event event, std::function<bool()> listener) = 0;
     virtual void openURL(const std::string& url) = 0;
     virtual void setAutoRender(bool enabled) = 0;
     virtual std::optional<std::string> getSharedProp(const std::string& key) = 0;
@@ -80,7 +86,7 @@ public:
     using ConflictListener = std::function<void(
         MapHandle map, const std::string& key, const std::string& localValue, const std::string& cloudValue)>;
 
-    virtual void setListener(Event event, ConflictListener listener) = 0;
+    [[nodiscard]] virtual BridgeSubscription setListener(Event event, ConflictListener listener) = 0;
     virtual void showLogin() = 0;
     virtual void submitScore(const std::string& leaderboardId, int score) = 0;
     virtual void showLeaderboards() = 0;
@@ -130,7 +136,8 @@ public:
         std::map<std::string, std::string> data;
     };
 
-    virtual void setListener(Event event, std::function<void(const Reply&)> listener) = 0;
+    [[nodiscard]] virtual BridgeSubscription setListener(Event event,
+                                                         std::function<void(const Reply&)> listener) = 0;
     virtual bool init(const std::string& appId, const std::string& secret,
                       const std::string& schemeSuffix) = 0;
     virtual void login() = 0;

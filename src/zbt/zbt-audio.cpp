@@ -29,8 +29,12 @@ void ZbTAudio::init() {
     setMaxMusicVolume(0.5);
 }
 
+double ZbTAudio::cap(Channel type) const {
+    return type == CHANNEL_MUSIC ? maxMusicVolume_ : 1;
+}
+
 double ZbTAudio::outputLevel(Channel type) const {
-    return channel(type).master * (type == CHANNEL_MUSIC ? maxMusicVolume_ : 1);
+    return channel(type).master * cap(type);
 }
 
 void ZbTAudio::setMaster(Channel type, std::optional<double> volume) {
@@ -88,15 +92,31 @@ void ZbTAudio::resumeSound(SoundRequest request) {
 }
 
 void ZbTAudio::stopSound(const SoundRequest& request) {
-    const SoundNode* node = getSoundNode(request.soundId);
+    SoundNode* node = soundToStop(request);
     if (!node) return;
     node->sound->setLooping(false);
-    const auto finish = [this, id = request.soundId] { deleteSound(id); };
-    if (!request.fadeOut) return finish();
+    if (!request.fadeOut) return deleteNode(*node->sound);
 
     const double time = request.time.value_or(DEFAULT_FADE_OUT_TIME);
     node->sound->seekVolume(scope_, 0, time);
-    ZBTTimer::startTimer(scope_, time + 1, finish).whenDropped(finish);
+    // The very sound that faded goes: by then a newer one of its id may be playing.
+    const auto finish = [this, sound = std::weak_ptr(node->sound)] {
+        if (const auto faded = sound.lock()) deleteNode(*faded);
+    };
+    node->fadeOut = ZBTTimer::startTimer(scope_, time + 1, finish).whenDropped(finish);
+}
+
+/// A sound fades out once. Faded again, it would fall slower, and the first fade's removal would cut it while
+/// still heard. So a second fade-out leaves a fading sound to its fade and takes a newer sound of the id, if
+/// one plays; only a stop at once cuts a fade short.
+ZbTAudio::SoundNode* ZbTAudio::soundToStop(const SoundRequest& request) {
+    SoundNode* fading = nullptr;
+    for (SoundNode& node : nodes_) {
+        if (node.soundId != request.soundId) continue;
+        if (!node.fadeOut.isActive()) return &node;
+        if (!fading) fading = &node;
+    }
+    return request.fadeOut ? nullptr : fading;
 }
 
 void ZbTAudio::setVolume(const SoundRequest& request) {
@@ -112,10 +132,16 @@ ZbTAudio::SoundNode* ZbTAudio::getSoundNode(const std::string& soundId) {
 }
 
 void ZbTAudio::deleteSound(const std::string& soundId) {
-    SoundNode* node = getSoundNode(soundId);
-    if (!node) return;
-    node->sound->stop();
-    nodes_.removeObjectAtIndex(static_cast<int>(node - nodes_.objectAtIndex(1)) + 1);
+    if (const SoundNode* node = getSoundNode(soundId)) deleteNode(*node->sound);
+}
+
+void ZbTAudio::deleteNode(const engine::Sound& sound) {
+    const auto found =
+        std::ranges::find(nodes_, &sound, [](const SoundNode& node) { return node.sound.get(); });
+    if (found == nodes_.end()) return;
+    found->fadeOut.stop();
+    found->sound->stop();
+    nodes_.removeObjectAtIndex(static_cast<int>(found - nodes_.begin()) + 1);
 }
 
 void ZbTAudio::freeMemory() {
@@ -136,31 +162,41 @@ std::optional<int> ZbTAudio::playSoundForAndroid(int soundId, int loopCount, dou
 
 void ZbTAudio::playMusicForAndroid(Channel type, const std::string& path, bool loop) {
     if (!isMusicConfigured()) return;
+    // The track is wanted again, and the last step of its fade would stop it.
+    fadesForAndroid_[path].stop();
     if (android_->isMusicPlayerExist(path)) return android_->playMusic(path);
     const double level = outputLevel(type == CHANNEL_AMBIENT ? CHANNEL_AMBIENT : CHANNEL_MUSIC);
     android_->loadMusic(nativeChannel(type), path, loop, level, level);
 }
 
 void ZbTAudio::stopMusicForAndroid(Channel type, const std::string& path, const SoundRequest& request) {
-    if (!request.fadeOut) return android_->stopMusic(path);
-    const double from = type == CHANNEL_AMBIENT ? getMasterAmbientVolume() : getMasterMusicVolume();
-    fadeOutMusicForAndroid(path, from, request.time.value_or(2) * 0.1);
+    ZBTTimer::Handle& fade = fadesForAndroid_[path];
+    if (!request.fadeOut) {
+        fade.stop();
+        return android_->stopMusic(path);
+    }
+    // One fade a track. A second one would start again from the top, and its steps fall between the first
+    // one's: the track would swell and flutter until both had ended. The first one ends as it would have.
+    if (fade.isActive()) return;
+    const Channel kind = type == CHANNEL_AMBIENT ? CHANNEL_AMBIENT : CHANNEL_MUSIC;
+    fadeOutMusicForAndroid(path, kind, channel(kind).master, request.time.value_or(2) * 0.1);
 }
 
-void ZbTAudio::fadeOutMusicForAndroid(const std::string& path, double level, double stepDelay) {
+void ZbTAudio::fadeOutMusicForAndroid(const std::string& path, Channel type, double level, double stepDelay) {
     const auto finish = [this, path] { android_->stopMusic(path); };
     if (level <= 0) return finish();
     const double lower = std::max(level - 0.1, 0.0);
-    setMusicVolumeForAndroid(path, lower);
-    ZBTTimer::startTimer(scope_, stepDelay, [=, this] {
-        fadeOutMusicForAndroid(path, lower, stepDelay);
-    }).whenDropped(finish);
+    setMusicVolumeForAndroid(path, lower, type);
+    fadesForAndroid_[path] = ZBTTimer::startTimer(scope_, stepDelay, [=, this] {
+                                 fadeOutMusicForAndroid(path, type, lower, stepDelay);
+                             }).whenDropped(finish);
 }
 
-/// A fade runs on the master's scale, from the master down; the player hears it under the music's cap, as
-/// it heard the music. Sent as a share of the master again, the first step would swell the track by half.
-void ZbTAudio::setMusicVolumeForAndroid(const std::string& path, double level) {
-    android_->setMusicVolume(path, level * getMaxMusicVolume(), level * getMaxMusicVolume());
+/// A fade runs on the master's scale, from the master down; the player hears it under the channel's cap, as
+/// it heard the track. Sent as a share of the master again, the first step would swell the music by half.
+void ZbTAudio::setMusicVolumeForAndroid(const std::string& path, double level, Channel type) {
+    const double heard = level * cap(type);
+    android_->setMusicVolume(path, heard, heard);
 }
 
 void ZbTAudio::resumeAllMusicsForAndroid() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ public:
         std::shared_ptr<engine::Sound> sound;
         Channel channelType = CHANNEL_SFX;
         double baseVolume = 1;  ///< Before any master volume.
+        /// Runs from a fade-out's start until the sound is removed, a second after the fade.
+        engine::ActionHandle fadeOut;
     };
 
     /// `android` is needed on Android only.
@@ -64,7 +67,8 @@ public:
     /// Null while the request's channel is switched off.
     std::shared_ptr<engine::Sound> play(const SoundRequest& request);
     std::shared_ptr<engine::Sound> fadeIn(SoundRequest request);
-    // These act on the oldest sound of the request's id, and ignore an id that none has.
+    // These act on the oldest sound of the request's id, and ignore an id that none has. A fade-out passes
+    // over a sound that fades out already.
     bool isPlaying(const SoundRequest& request);
     void pauseSound(const SoundRequest& request);
     void resumeSound(SoundRequest request);
@@ -79,8 +83,9 @@ public:
     std::optional<int> playSoundForAndroid(int soundId, int loopCount, double volume = 1);
     void playMusicForAndroid(Channel type, const std::string& path, bool loop);
     void stopMusicForAndroid(Channel type, const std::string& path, const SoundRequest& request);
-    /// `level` is on the scale of the master music volume, which the music's cap brings down to the player's.
-    void setMusicVolumeForAndroid(const std::string& path, double level);
+    /// `level` is on the scale of the channel's master volume, which the channel's cap brings down to the
+    /// player's. Music has a cap; the ambient channel has none.
+    void setMusicVolumeForAndroid(const std::string& path, double level, Channel type = CHANNEL_MUSIC);
     void pauseMusicForAndroid(const std::string& path) { android_->pauseMusic(path); }
     void pauseAllMusicsForAndroid() { android_->pauseAllMusics(); }
     void resumeAllMusicsForAndroid();
@@ -93,9 +98,13 @@ private:
 
     ChannelState& channel(Channel type) { return channels_[static_cast<std::size_t>(type - 1)]; }
     const ChannelState& channel(Channel type) const { return channels_[static_cast<std::size_t>(type - 1)]; }
+    /// What a channel's master volume is scaled by on its way to the speaker.
+    double cap(Channel type) const;
     double outputLevel(Channel type) const;
     void setMaster(Channel type, std::optional<double> volume);
-    void fadeOutMusicForAndroid(const std::string& path, double level, double stepDelay);
+    SoundNode* soundToStop(const SoundRequest& request);
+    void deleteNode(const engine::Sound& sound);
+    void fadeOutMusicForAndroid(const std::string& path, Channel type, double level, double stepDelay);
 
     engine::Engine& engine_;
     const ZBT& zbt_;
@@ -103,6 +112,8 @@ private:
     ZBTList<SoundNode> nodes_;
     std::array<ChannelState, 3> channels_;
     double maxMusicVolume_ = 0.6;
+    /// The next step of each track's fade-out, by path.
+    std::map<std::string, engine::ActionHandle> fadesForAndroid_;
     engine::Scope scope_;
 };
 

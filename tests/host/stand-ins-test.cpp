@@ -19,12 +19,13 @@ struct StandIns : support::EngineFixture {
 TEST_F(StandIns, RepliesComeAtTheNextStepEvenDuringAPause) {
     std::vector<std::string> heard;
     host::Facebook& facebook = standIns.facebook;
-    facebook.setListener(FacebookEvent::DID_LOGIN, [&](auto&) {
+    const auto onLogin = facebook.setListener(FacebookEvent::DID_LOGIN, [&](auto&) {
         heard.emplace_back("logged in");
         facebook.publish("title", "message", "url", "image", "me");
     });
-    facebook.setListener(FacebookEvent::PUBLISH_DIALOG_CLOSED,
-                         [&](auto& reply) { heard.emplace_back(reply.success ? "published" : "cancelled"); });
+    const auto onClosed = facebook.setListener(FacebookEvent::PUBLISH_DIALOG_CLOSED, [&](auto& reply) {
+        heard.emplace_back(reply.success ? "published" : "cancelled");
+    });
     facebook.publishes = false;
     engine.actions.detachRoot();
 
@@ -59,6 +60,67 @@ TEST(Bridges, NothingOfAGameThatHasGoneHearsThem) {
         standIns.facebook.login();
         device.step();
     }
+}
+
+/// A game that goes after a newer one has come on the same bridges leaves the newer one's listeners there.
+TEST(Bridges, AGameThatGoesTakesOffOnlyItsOwnListeners) {
+    for (const auto& [os, platform] :
+         {std::pair{"iOS", host::Platform::IOS}, {"Android", host::Platform::ANDROID}}) {
+        support::TestEngine olderDevice({os, 768, 1024});
+        support::TestEngine device({os, 768, 1024});
+        host::StandIns standIns{device.engine};
+        auto older = std::make_unique<game::Application>(olderDevice.engine, standIns.bridgesOf(platform));
+        older->services.facebook.init();
+        game::Application newer(device.engine, standIns.bridgesOf(platform));
+        newer.services.facebook.init();
+        older.reset();
+        device.log.clear();
+
+        for (int event = 0; event <= static_cast<int>(zbt::ZBTVEXOAppIOS::Event::APP_OPENED_FROM_URL);
+             ++event)
+            standIns.appIOS.raise(static_cast<zbt::ZBTVEXOAppIOS::Event>(event));
+        const bool backHandled = standIns.helper.pressBack();
+        const std::string saved = "return { levelData = { level = 2 } }";
+        standIns.gameCircle.raiseConflict("game0", saved, saved);
+        standIns.facebook.login();
+        device.step();
+
+        std::vector<std::string> heard = {"[bridge] resolveWhispersyncConflict game0 true"};
+        if (platform == host::Platform::IOS) {
+            heard.insert(heard.end(), {"appDidBecomeActive", "appWillResignActive", "appWillEnterForeground",
+                                       "appDidEnterBackground", "appWillTerminate", "appOpenedFromUrl",
+                                       "[bridge] getUserDetails me"});
+        } else {
+            EXPECT_TRUE(backHandled) << "the splash screen takes the press";
+        }
+        EXPECT_THAT(device.log, testing::IsSupersetOf(heard)) << os;
+    }
+}
+
+/// A game that goes before its social network has started has set no listener there.
+TEST(Bridges, AGameThatNeverLoggedInLeavesTheSocialNetworkToOthers) {
+    support::TestEngine device({"iOS", 768, 1024});
+    host::StandIns standIns{device.engine};
+    auto app = std::make_unique<game::Application>(device.engine, standIns.bridgesOf(host::Platform::IOS));
+    constexpr int EVENTS = static_cast<int>(FacebookEvent::RETRIEVED_GRAPH_REQUEST_DATA) + 1;
+    int heard = 0;
+    std::vector<zbt::BridgeSubscription> someoneElses;
+    for (int event = 0; event < EVENTS; ++event) {
+        someoneElses.push_back(
+            standIns.facebook.setListener(static_cast<FacebookEvent>(event), [&](auto&) { ++heard; }));
+    }
+    app.reset();
+    const auto raiseAll = [&] {
+        for (int event = 0; event < EVENTS; ++event)
+            standIns.facebook.raise(static_cast<FacebookEvent>(event), {});
+        device.step();
+    };
+    raiseAll();
+    EXPECT_EQ(heard, EVENTS);
+
+    someoneElses.clear();
+    raiseAll();
+    EXPECT_EQ(heard, EVENTS) << "a listener goes with its subscription";
 }
 
 struct AndroidAudio : StandIns {

@@ -1,5 +1,6 @@
 #include "zbt/zbt-audio.hpp"
 
+#include <ranges>
 #include <sstream>
 
 #include "support/engine-fixture.hpp"
@@ -116,6 +117,62 @@ TEST_F(Audio, AFadeOutRemovesItsSoundASecondAfterItFallsSilent) {
     EXPECT_FALSE(music->isPlaying());
 }
 
+/// Time Up fades the track, and Menu or Retry stops it again while it fades.
+TEST_F(Audio, ATrackStoppedTwiceInItsFadeFallsSilentOnceAndOnlyThenGoes) {
+    for (const double between : {0.8, 1.5}) {
+        const auto music = audio.play(MUSIC);
+        audio.stopSound(fadingOut(MUSIC, 2));
+        wait(between);
+        audio.stopSound(fadingOut(MUSIC, 2));
+        std::vector<float> heard;
+        const int steps = stepsUntil([&] {
+            heard.push_back(music->isPlaying() ? music->getVolume() : -1);
+            return !music->isPlaying();
+        });
+        EXPECT_EQ(steps, engine::stepsIn(3 - between)) << "gone a second after the first fade";
+        ASSERT_GE(heard.size(), 2U) << between << " s apart";
+        heard.pop_back();
+        EXPECT_TRUE(std::ranges::is_sorted(heard, std::greater()))
+            << "never rises, " << between << " s apart";
+        EXPECT_EQ(heard.back(), 0) << "silent before it goes, " << between << " s apart";
+        EXPECT_FALSE(audio.getSoundNode(MUSIC.soundId));
+        wait(3);
+    }
+}
+
+/// A track that fades is no longer the one that plays. Whatever plays of its id after it must not go with it.
+TEST_F(Audio, AFadeOutEndsOnlyTheSoundThatFades) {
+    const auto older = audio.play(MUSIC);
+    audio.stopSound(fadingOut(MUSIC, 2));
+    wait(1);
+    const auto newer = audio.play(MUSIC);
+    audio.stopSound(fadingOut(MUSIC, 2));
+    wait(1);
+    EXPECT_FLOAT_EQ(newer->getVolume(), 0.2f) << "the newer one fades, halfway down";
+    wait(1);
+    EXPECT_FALSE(older->isPlaying());
+    EXPECT_TRUE(newer->isPlaying());
+    wait(1);
+    EXPECT_FALSE(newer->isPlaying());
+
+    // A stop too many while a track fades: the next play of the track goes on after both stops' times.
+    audio.play(MUSIC);
+    audio.stopSound(fadingOut(MUSIC, 2));
+    wait(1.5);
+    audio.stopSound(fadingOut(MUSIC, 2));
+    wait(1.6);
+    const auto next = audio.play(MUSIC);
+    wait(5);
+    EXPECT_TRUE(next->isPlaying());
+    EXPECT_FLOAT_EQ(next->getVolume(), 0.4f);
+
+    audio.stopSound(fadingOut(MUSIC, 2));
+    wait(0.5);
+    audio.stopSound(MUSIC);
+    EXPECT_FALSE(next->isPlaying()) << "a stop at once cuts a fade short";
+    EXPECT_FALSE(audio.getSoundNode(MUSIC.soundId));
+}
+
 TEST_F(Audio, AFadeOutIsWoundUpWhenItsPauseEnds) {
     const auto music = audio.play(MUSIC);
     engine.actions.detachRoot();
@@ -180,6 +237,33 @@ TEST_F(AndroidAudio, AFadeOutStepsDownFromTheLevelTheMusicPlaysAt) {
     audio.setMasterMusicVolume(0);
     audio.stopMusicForAndroid(CHANNEL_MUSIC, "silent", fadingOut({}, 1));
     EXPECT_THAT(bridge.calls(), ElementsAre("0.35", "stop frozen", "level 0 0", "stop silent"));
+}
+
+TEST_F(AndroidAudio, ATrackStoppedTwiceInItsFadeStepsDownOnce) {
+    audio.stopMusicForAndroid(CHANNEL_MUSIC, "menu", fadingOut({}, {}));
+    wait(0.8);
+    audio.stopMusicForAndroid(CHANNEL_MUSIC, "menu", fadingOut({}, {}));
+    wait(3);
+    EXPECT_THAT(bridge.calls(),
+                ElementsAre("0.35", "0.3", "0.25", "0.2", "0.15", "0.1", "0.05", "0", "0", "stop menu"));
+}
+
+TEST_F(AndroidAudio, APlayOrAStopAtOnceEndsAFadeAndTheAmbientFadesUnderItsOwnCap) {
+    audio.playMusicForAndroid(CHANNEL_MUSIC, "menu", true);
+    audio.stopMusicForAndroid(CHANNEL_MUSIC, "menu", fadingOut({}, {}));
+    wait(0.5);
+    audio.playMusicForAndroid(CHANNEL_MUSIC, "menu", true);
+    audio.stopMusicForAndroid(CHANNEL_MUSIC, "track1", fadingOut({}, {}));
+    wait(0.5);
+    audio.stopMusicForAndroid(CHANNEL_MUSIC, "track1", {});
+    wait(3);
+    EXPECT_THAT(bridge.calls(), ElementsAre("loadMusic 0 menu 1 0.4 0.4", "0.35", "0.3", "0.25", "play menu",
+                                            "0.35", "0.3", "0.25", "stop track1"));
+
+    audio.setMasterAmbientVolume(1);
+    audio.stopMusicForAndroid(CHANNEL_AMBIENT, "surf", fadingOut({}, {}));
+    wait(0.3);
+    EXPECT_THAT(bridge.calls(), ElementsAre("level 1 1", "0.9", "0.8"));
 }
 
 }  // namespace

@@ -11,33 +11,24 @@ void AppDelegate::init(Game& game) {
     engine::Engine& engine = game.stage.engine;
     if (zbt_.isiOS()) {
         using enum zbt::ZBTVEXOAppIOS::Event;
+        const auto listen = [&](zbt::ZBTVEXOAppIOS::Event event, std::function<void()> listener) {
+            bridgeListeners_.push_back(bridges_.appIOS->setListener(event, std::move(listener)));
+        };
         const auto justLog = [&](zbt::ZBTVEXOAppIOS::Event event, const char* handler) {
-            bridges_.appIOS->setListener(event, [&engine, handler] { engine.log(handler); });
+            listen(event, [&engine, handler] { engine.log(handler); });
         };
         justLog(APP_DID_BECOME_ACTIVATE, "appDidBecomeActive");
         justLog(APP_WILL_RESIGN_ACTIVE, "appWillResignActive");
         justLog(APP_WILL_TERMINATE, "appWillTerminate");
         justLog(APP_OPENED_FROM_URL, "appOpenedFromUrl");
-        bridges_.appIOS->setListener(APP_WILL_ENTER_FOREGROUND, [this] { appWillEnterForeground(); });
-        bridges_.appIOS->setListener(APP_DID_ENTER_BACKGROUND, [this] { appDidEnterBackground(); });
+        listen(APP_WILL_ENTER_FOREGROUND, [this] { appWillEnterForeground(); });
+        listen(APP_DID_ENTER_BACKGROUND, [this] { appDidEnterBackground(); });
     } else if (zbt_.isAndroid()) {
         subscriptions_ = {
             engine.subscribe(engine::EVENT_ACTIVITY_START, [this](auto&) { appWillEnterForeground(); }),
             engine.subscribe(engine::EVENT_ACTIVITY_STOP, [this](auto&) { appDidEnterBackground(); })};
-        bridges_.helper->setListener(zbt::ZBTVEXOHelper::Event::BACK_BUTTON_PRESSED,
-                                     [this] { return androidBackButtonPressed(); });
-    }
-}
-
-AppDelegate::~AppDelegate() {
-    if (!game_) return;
-    if (zbt_.isiOS()) {
-        using enum zbt::ZBTVEXOAppIOS::Event;
-        for (const auto event : {APP_DID_BECOME_ACTIVATE, APP_WILL_RESIGN_ACTIVE, APP_WILL_ENTER_FOREGROUND,
-                                 APP_DID_ENTER_BACKGROUND, APP_WILL_TERMINATE, APP_OPENED_FROM_URL})
-            bridges_.appIOS->setListener(event, {});
-    } else if (zbt_.isAndroid()) {
-        bridges_.helper->setListener(zbt::ZBTVEXOHelper::Event::BACK_BUTTON_PRESSED, {});
+        bridgeListeners_ = {bridges_.helper->setListener(zbt::ZBTVEXOHelper::Event::BACK_BUTTON_PRESSED,
+                                                         [this] { return androidBackButtonPressed(); })};
     }
 }
 

@@ -10,10 +10,9 @@ struct Game;
 class AppDelegate : public AppLinks {
 public:
     using AppLinks::AppLinks;
+    /// Its listeners act on this very object.
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
-    /// The host's bridges outlive the game, and would call listeners that had gone.
-    ~AppDelegate();
 
     /// Registers the platform's listeners, which act on `game` for the rest of the run.
     void init(Game& game);
@@ -32,6 +31,8 @@ public:
 private:
     Game* game_ = nullptr;
     std::vector<engine::Subscription> subscriptions_;
+    /// The host's bridges outlive the game: its listeners go with it.
+    std::vector<zbt::BridgeSubscription> bridgeListeners_;
 };
 
 }  // namespace game

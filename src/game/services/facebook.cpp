@@ -21,15 +21,12 @@ void forEachEvent(Visit visit) {
 
 }  // namespace
 
-Facebook::~Facebook() {
-    if (bridge_) forEachEvent([this](Event event) { bridge_->setListener(event, {}); });
-}
-
 bool Facebook::init(std::function<void(bool)> callback) {
     onInit_ = std::move(callback);
     if (!bridge_) return false;
+    listeners_.clear();
     forEachEvent([this](Event event) {
-        bridge_->setListener(event, std::bind_front(&Facebook::onReply, this, event));
+        listeners_.push_back(bridge_->setListener(event, std::bind_front(&Facebook::onReply, this, event)));
     });
     const bool isReady = bridge_->init(app_.settings.socialAppId, app_.settings.socialAppSecret,
                                        std::string(APP_SCHEME_SUFFIX));

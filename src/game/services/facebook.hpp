@@ -22,10 +22,9 @@ public:
 
     Facebook(const engine::Engine& engine, zbt::ZBTVEXOFacebookIOS* bridge, const AppLinks& app)
         : engine_(engine), bridge_(bridge), app_(app) {}
+    /// Its listeners act on this very object.
     Facebook(const Facebook&) = delete;
     Facebook& operator=(const Facebook&) = delete;
-    /// The host's bridge outlives the game, and would call a listener that had gone.
-    ~Facebook();
 
     // A callback waits for its reply, replacing one that already does, and is called once. A reply may
     // come after the screen that asked has closed.
@@ -54,6 +53,8 @@ private:
     engine::Callback onLogin_;
     engine::Callback onPublished_;
     engine::Callback onPublishFailed_;
+    /// Set by `init`. The host's bridge outlives the game: the listeners go with it.
+    std::vector<zbt::BridgeSubscription> listeners_;
 };
 
 }  // namespace game

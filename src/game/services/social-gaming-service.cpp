@@ -17,12 +17,8 @@ std::vector<std::string> GameCircle::achievementIds() {
 
 void GameCircle::init() {
     if (!bridge_) return;
-    bridge_->setListener(zbt::ZBTVEXOAmazonGameCircle::Event::ON_WHISPERSYNC_CONFLICTS,
-                         std::bind_front(&GameCircle::onWhispersyncConflicts, this));
-}
-
-GameCircle::~GameCircle() {
-    if (bridge_) bridge_->setListener(zbt::ZBTVEXOAmazonGameCircle::Event::ON_WHISPERSYNC_CONFLICTS, {});
+    onConflicts_ = bridge_->setListener(zbt::ZBTVEXOAmazonGameCircle::Event::ON_WHISPERSYNC_CONFLICTS,
+                                        std::bind_front(&GameCircle::onWhispersyncConflicts, this));
 }
 
 void GameCircle::showLogin() {

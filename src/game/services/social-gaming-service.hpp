@@ -23,10 +23,9 @@ public:
     static std::vector<std::string> achievementIds();
 
     explicit GameCircle(zbt::ZBTVEXOAmazonGameCircle* bridge) : bridge_(bridge) {}
+    /// Its listener acts on this very object.
     GameCircle(const GameCircle&) = delete;
     GameCircle& operator=(const GameCircle&) = delete;
-    /// The host's bridge outlives the game, and would call a listener that had gone.
-    ~GameCircle();
 
     void init();
     void showLogin();
@@ -38,6 +37,8 @@ public:
 
 private:
     zbt::ZBTVEXOAmazonGameCircle* bridge_;
+    /// Set by `init`. The host's bridge outlives the game: the listener goes with it.
+    zbt::BridgeSubscription onConflicts_;
 };
 
 /// What the rest of the game asks of the game service.
