@@ -48,7 +48,7 @@ void declareOptions(CLI::App& app, Options& options) {
     add("--platform", "desktop|ios|android", options.platform, parsePlatform,
         "The device to stand in for; desktop by default");
     add("--screen", "WxH", options.screen, parseScreen,
-        "Its screen in pixels, such as 640x1136 (ios and android)");
+        "Its screen in pixels, such as 640x1136; ios and android only, as the desktop plays 768x1024");
     add("--variant", "amazon|debug|phone|tablet", options.variant, parseVariant, "The Android build variant");
     add("--documents", "DIR", options.documents, parseFolder, "Where saved files go");
     add("--seed", "N", options.seed, parseNumber<std::uint64_t>,
@@ -71,6 +71,9 @@ int runProgram(int argc, const char* const* argv, const std::string& description
             app.parse(argc, argv);
         } catch (const CLI::CallForHelp& help) {
             return app.exit(help);
+        }
+        if (options.platform == Platform::DESKTOP && options.screen) {
+            std::cerr << "warning: --screen is for ios and android; the desktop plays 768x1024\n";
         }
         body(options);
         return EXIT_SUCCESS;
