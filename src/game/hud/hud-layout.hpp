@@ -37,6 +37,10 @@ inline constexpr std::array<Vec2, 3> CROCODILE_EYELID_POS{{{205, 226}, {575, 232
 inline constexpr PerColor<Vec2> PIECE_POS{{{{290, 170}, {365, 205}, {445, 190}, {520, 165}, {650, 140}}}};
 /// Just under the title, above the faces in every mode's scene.
 inline constexpr Vec2 TUT_TEXT_POS{384, 88};
+/// The caption's board hangs from the top beam's lower edge, the first row that the beam and the title's sign
+/// leave to the window, and covers at least this: the counter's tag (116 by 44 at SCORE_PANEL_POS) whole, so
+/// that it hides all of the count or none of it, whatever its digits.
+inline constexpr engine::Rect TUT_BOARD_LEAST{{160, 57}, {608, 104}};
 
 /// From the left: yellow, green, blue, purple, red.
 inline constexpr PerColor<Vec2> COLLECTIBLE_SLOT_POS{
