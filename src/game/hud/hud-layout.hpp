@@ -47,6 +47,8 @@ inline constexpr PerColor<Vec2> COLLECTIBLE_SLOT_POS{
     {{{565, 150}, {445, 150}, {325, 150}, {685, 150}, {205, 150}}}};
 inline constexpr Vec2 COLLECTIBLE_BACK_ADJ{0, -4};
 inline constexpr Vec2 COLLECTIBLE_BAR_ADJ{22, 78};
+/// On the tomb's step, left of the count's sign.
+inline constexpr Vec2 COLLECTIBLE_PIECE_ADJ{-34, 78};
 inline constexpr Vec2 COLLECTIBLE_METER_POS{451, 155};
 inline constexpr Vec2 TIME_ATTACK_TEXT_POS{451, 180};
 inline constexpr Vec2 SCORE_PANIC_KID_POS{384, 240};
