@@ -12,6 +12,10 @@ constexpr int ATTACK_SCORE_PRIORITY = 28;
 constexpr int GUARDIAN_PRIORITY = GAME_BOARD_COLLECTIBLE_ITEMS_LAYER + 1;
 constexpr int KID_PRIORITY = GAME_BOARD_COLLECTIBLE_ITEMS_LAYER + 5;
 constexpr int FLIGHT_PRIORITY = GAME_BOARD_COLLECTIBLE_ITEMS_LAYER + 6;
+/// Of a piece's picture, whose shape reaches some 72 across: about 30 of the frame's pixels. Each colour has
+/// a silhouette of its own within a set, so that a player who cannot tell red from green, or blue from
+/// purple, still pairs each guardian with its pieces.
+constexpr float GUARDIAN_PIECE_SCALE = 0.42f;
 
 /// One line that never wraps.
 TextStyle numberStyle(float size) {
@@ -82,6 +86,24 @@ void Companions::createGuardians(CharacterManager& characters) {
         guardian.done->setVisible(false);
         guardian.text = canvas_.label(
             {"", sign, layout.COLLECTIBLE_TEXT, TEXT_COLLECT_SCORE_COLOR, GUARDIAN_PRIORITY + 3});
+    }
+}
+
+void Companions::showGuardianPieces(int piecesGroup) {
+    const HudLayout& layout = canvas_.layout;
+    const qv::TexturePacker& packer = canvas_.stage.kit.texturePacker;
+    for (int color = 1; color <= MAX_PIECES; ++color) {
+        Guardian& guardian = guardians_.of(color);
+        if (!guardian.character) return;
+        const std::string frame = pieceFrameName(color, color, piecesGroup);
+        if (guardian.piece) {
+            packer.replaceImageForSprite(*guardian.piece, frame, DataBlocks::getGameAssetId());
+        } else {
+            const Vec2 slot = on_frame::COLLECTIBLE_SLOT_POS.of(color);
+            guardian.piece =
+                canvas_.sprite(frame, layout.at(slot + on_frame::COLLECTIBLE_PIECE_ADJ),
+                               GUARDIAN_PRIORITY + 2, layout.BOARD_HUD_SCALE * GUARDIAN_PIECE_SCALE);
+        }
     }
 }
 

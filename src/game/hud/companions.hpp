@@ -16,6 +16,8 @@ public:
     void updateAttackScore(int score);
     /// A guardian's sign: the gems it still wants, or a check mark.
     void updateCollectibleItemQty(int color, int qty);
+    /// Beside each guardian's sign, its colour's piece as the board draws it in the art group `piecesGroup`.
+    void showGuardianPieces(int piecesGroup);
     /// The bottle's level and number, with a sparkle.
     void updateCollectibleItemAnyQty(int progress);
     void playCollectibleMeterEndAnim();
@@ -34,6 +36,7 @@ private:
         std::unique_ptr<Character> character;
         std::shared_ptr<qv::TextLabel> text;
         std::shared_ptr<qv::AtlasSprite> done;
+        std::shared_ptr<qv::AtlasSprite> piece;
     };
 
     void createAttackScore();

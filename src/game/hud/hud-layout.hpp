@@ -37,12 +37,18 @@ inline constexpr std::array<Vec2, 3> CROCODILE_EYELID_POS{{{205, 226}, {575, 232
 inline constexpr PerColor<Vec2> PIECE_POS{{{{290, 170}, {365, 205}, {445, 190}, {520, 165}, {650, 140}}}};
 /// Just under the title, above the faces in every mode's scene.
 inline constexpr Vec2 TUT_TEXT_POS{384, 88};
+/// The caption's board hangs from the top beam's lower edge, the first row that the beam and the title's sign
+/// leave to the window, and covers at least this: the counter's tag (116 by 44 at SCORE_PANEL_POS) whole, so
+/// that it hides all of the count or none of it, whatever its digits.
+inline constexpr engine::Rect TUT_BOARD_LEAST{{160, 57}, {608, 104}};
 
 /// From the left: yellow, green, blue, purple, red.
 inline constexpr PerColor<Vec2> COLLECTIBLE_SLOT_POS{
     {{{565, 150}, {445, 150}, {325, 150}, {685, 150}, {205, 150}}}};
 inline constexpr Vec2 COLLECTIBLE_BACK_ADJ{0, -4};
 inline constexpr Vec2 COLLECTIBLE_BAR_ADJ{22, 78};
+/// On the tomb's step, left of the count's sign.
+inline constexpr Vec2 COLLECTIBLE_PIECE_ADJ{-34, 78};
 inline constexpr Vec2 COLLECTIBLE_METER_POS{451, 155};
 inline constexpr Vec2 TIME_ATTACK_TEXT_POS{451, 180};
 inline constexpr Vec2 SCORE_PANIC_KID_POS{384, 240};

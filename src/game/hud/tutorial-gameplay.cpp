@@ -24,14 +24,23 @@ constexpr Vec2 CLOCK_LIGHT_SIZE{256, 256};
 /// towards the bottom right, where the light is not, stand them off any picture.
 constexpr engine::TextBox::Halo CAPTION_HALO{
     .color = Color{0.227f, 0.114f, 0.043f, 1} * 0.9f, .spread = 0.1f, .offset = {0.02f, 0.05f}};
-/// The caption lies on the HUD: the progress bar, the counter's well, the guardians and the monkey. A dark
-/// ribbon of its own keeps their digits and faces from showing through the letters. It is drawn over the
-/// shade, which has done its work on the frame's alpha by then, and under the text.
+/// The caption lies on the HUD: the counter, the progress bar, the guardians and the monkey. A board of its
+/// own hangs from the top beam under it: dark under the letters, solid, and over the whole of the counter's
+/// tag, so that no digit or face shows through the letters and no digit is cut in two beside them. It is
+/// drawn over the shade, which has done its work on the frame's alpha by then, and under the text.
 constexpr int GROUND_PRIORITY = 1040;
 constexpr std::string_view GROUND_FRAME = "caption-ground.png";
-/// Of the ribbon's picture, the middle part that is dense all over; it spans the lines and these margins.
-constexpr Vec2 GROUND_CORE_SHARE{304.0f / 384, 66.0f / 96};
-constexpr Vec2 GROUND_MARGIN{0.4f, 0.1f};  // ems
+/// Of the board's picture, in its pixels from the top left: all of it; the dark hollow, which holds the lines
+/// and these margins; and the part that is solid. Both parts are centred across it and start at its top.
+constexpr Vec2 GROUND_SIZE{480, 68};
+constexpr engine::Rect GROUND_HOLLOW{{28, 0}, {452, 53}};
+constexpr engine::Rect GROUND_SOLID{{8, 0}, {472, 50}};
+constexpr Vec2 GROUND_MARGIN{0.4f, 0.05f};  // ems
+
+/// How far across from its middle, and down from its top, a centred part of the picture reaches.
+constexpr Vec2 reachOf(const engine::Rect& part) {
+    return {part.size().x / 2, part.max.y};
+}
 
 constexpr const char* TUT_TEXTS[]{
     "Swipe along the arrow with your finger",
@@ -100,17 +109,30 @@ void Tut::showTutForCurrentStep() {
 void Tut::createGround(const qv::TextLabel& caption) {
     const qv::TexturePacker& packer = control_.stage.kit.texturePacker;
     const auto picture = packer.getTextureDeckFromTP(GROUND_FRAME, DataBlocks::gettutorialAssetId());
-    const std::optional<engine::Rect> lines = caption.getStringBounds();
-    if (!picture || !lines) return;
+    const std::optional<engine::Rect> bounds = caption.getStringBounds();
+    if (!picture || !bounds) return;
+    const HudLayout& layout = control_.layout;
+    // In the layer's units, which grow downwards.
     const Vec2 scale = caption.getScl();
-    const Vec2 core = lines->size() * scale + GROUND_MARGIN * (2 * control_.layout.TUT_TEXT.size);
+    const Vec2 middle = caption.getPos() + bounds->center() * scale;
+    const Vec2 lines = Vec2{std::abs(bounds->size().x * scale.x), std::abs(bounds->size().y * scale.y)} / 2 +
+                       GROUND_MARGIN * layout.TUT_TEXT.size;
+    const engine::Rect least{layout.at(on_frame::TUT_BOARD_LEAST.min),
+                             layout.at(on_frame::TUT_BOARD_LEAST.max)};
+    const float top = least.min.y;
+    const Vec2 hollowReach{lines.x, middle.y + lines.y - top};
+    const Vec2 solidReach{std::max(middle.x - least.min.x, least.max.x - middle.x), least.max.y - top};
+    // Units of the layer to a pixel of the picture, the least that lets each part reach as far as it must.
+    const Vec2 hollowScale = hollowReach / reachOf(GROUND_HOLLOW);
+    const Vec2 solidScale = solidReach / reachOf(GROUND_SOLID);
+    const Vec2 perPixel{std::max(hollowScale.x, solidScale.x), std::max(hollowScale.y, solidScale.y)};
 
     const auto ground = control_.scope.adopt(
         packer.newSpriteFromSheet(GROUND_FRAME, DataBlocks::gettutorialAssetId(), &control_.layer));
-    // Measured untrimmed, as the share is.
+    // Measured untrimmed, as the parts are.
     const Vec2 shown = picture->sourceSize * ground->getScl();
-    ground->setScale(core / GROUND_CORE_SHARE / Vec2{std::abs(shown.x), std::abs(shown.y)});
-    ground->setPos(caption.getPos() + lines->center() * scale);
+    ground->setScale(GROUND_SIZE * perPixel / Vec2{std::abs(shown.x), std::abs(shown.y)});
+    ground->setPos({middle.x, top + GROUND_SIZE.y * perPixel.y / 2});
     ground->setPriority(GROUND_PRIORITY);
     ground->setPickable(false);
 }

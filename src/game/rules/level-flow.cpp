@@ -67,6 +67,7 @@ void LevelFlow::loadGame(const SavedGame& savedGame) {
         calcPiecesGroup(savedGame.levelData.level - 1);
         uses_.core.fillBoard();
     }
+    uses_.levelManager.modeRules().boardLaid(piecesGroup_);
     uses_.pointsManager.init(savedGame.levelData.level);
     uses_.pointsManager.loadData(savedGame.pointData);
 }
@@ -121,6 +122,7 @@ void LevelFlow::newLevel() {
     } else {
         uses_.core.fillBoard();
     }
+    uses_.levelManager.modeRules().boardLaid(piecesGroup_);
     isAwaitingBoard_ = false;
     uses_.touches.resetTouch(false);
 }

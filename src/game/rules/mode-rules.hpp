@@ -45,6 +45,8 @@ public:
     virtual bool allowsZenMode() const { return true; }
 
     // The level.
+    /// A board of the art group `piecesGroup` is being laid; the play screen shows the shapes of its pieces.
+    void boardLaid(int piecesGroup) { companions_.showGuardianPieces(piecesGroup); }
     /// Sets and shows the goal of `level`, with the progress that `saved` holds.
     void setUpLevel(int level, const LevelData& saved);
     virtual void save(LevelData& /*data*/) const {}

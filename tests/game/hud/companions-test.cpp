@@ -50,6 +50,39 @@ TEST_F(PlayScreen, EachGemFliesToItsGuardianWhoseSignBecomesACheckMark) {
     EXPECT_NEAR(secondsUntil([&] { return hudProps().size() == atRest; }), 0.35, 0.03);
 }
 
+// A player who cannot tell red from green, or blue from purple, pairs a guardian with its pieces by their
+// shape: beside its sign, each guardian shows its colour's piece as the board draws it, whose art group may
+// come from a saved board and changes with the level.
+TEST_F(PlayScreen, EachGuardianShowsItsColoursPieceAsTheBoardDrawsIt) {
+    const auto expectBoardsPieces = [&](int group) {
+        const engine::Layer* hud = sprite("hud.png")->layer();
+        for (int color = 1; color <= MAX_PIECES; ++color) {
+            SCOPED_TRACE(color);
+            const std::string frame = pieceFrameName(color, color, group);
+            std::size_t onBoard = 0;
+            std::vector<std::string> marks;
+            for (const auto& piece : sprites(std::string(COLOR_NAMES.of(color)) + '-')) {
+                if (piece->layer() == hud) {
+                    marks.push_back(piece->frameName);
+                } else {
+                    EXPECT_EQ(piece->frameName, frame) << "the board draws that group";
+                    ++onBoard;
+                }
+            }
+            EXPECT_GT(onBoard, 0u);
+            EXPECT_THAT(marks, ElementsAre(frame));
+        }
+    };
+    BoardPlan plan = withSnake(3, 5);
+    plan.data.piecesGroup = 6;
+    resume(levelOf(GAME_MODE_GEM_COLLECTOR, 4), plan.put({{6, 0}, {6, 2}, {4, 6}}, {4}));
+    expectBoardsPieces(6);
+    game().swipeEngine.prepareLevelUp();
+    ASSERT_TRUE(reachesLevel(5));
+    ASSERT_TRUE(run.waitUntil([&] { return now().boardReady; }, 10));
+    expectBoardsPieces(piecesGroupAfterLevel(4));
+}
+
 TEST_F(PlayScreen, FruitFlashesTheMeterInItsColour) {
     resume(levelOf(GAME_MODE_SCORE_PANIC));
     swipe(3);

@@ -238,9 +238,27 @@ float contrast(float lighter, float darker) {
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
+/// Whether two readings of the same pixels agree, but for rounding.
+bool isSame(const std::vector<drive::Pixel>& one, const std::vector<drive::Pixel>& other) {
+    return std::ranges::equal(one, other, [](const drive::Pixel& a, const drive::Pixel& b) {
+        return std::ranges::equal(a, b, [](int x, int y) { return std::abs(x - y) <= 2; });
+    });
+}
+
 struct CaptionDrawn : TestWithParam<std::tuple<support::View, GameMode>> {
     static std::string nameOf(const TestParamInfo<ParamType>& info) {
         return PrintToString(std::get<0>(info.param)) + "_mode" + std::to_string(std::get<1>(info.param));
+    }
+
+    /// All that the game scene's layers hold, back to front.
+    std::vector<engine::Prop*> props() {
+        std::vector<engine::Prop*> found;
+        for (const auto& entry : run.engine().renderList) {
+            if (const auto layer = std::dynamic_pointer_cast<const qv::Layer>(entry.lock())) {
+                for (const auto& prop : layer->props()) found.push_back(prop.get());
+            }
+        }
+        return found;
     }
 
     qv::TextLabel& caption() {
@@ -253,18 +271,19 @@ struct CaptionDrawn : TestWithParam<std::tuple<support::View, GameMode>> {
         return *labels.at(0);
     }
 
-    /// The brightest and the darkest that the screen shows under the caption's lines, without its letters.
-    std::pair<float, float> groundUnderCaption() {
-        qv::TextLabel& label = caption();
-        const engine::Rect lines = onScreen(label, label.getStringBounds().value());
-        label.setVisible(false);
+    engine::Prop& board() { return *spritesShown(run, "caption-ground.png").at(0); }
+
+    /// Draws the frame without the caption's letters and without the props named, to read its pixels.
+    void drawWithout(std::vector<engine::Prop*> hidden = {}) {
+        hidden.push_back(&caption());
+        std::vector<bool> visible;
+        for (engine::Prop* prop : hidden) visible.push_back(prop->getVisible());
+        for (engine::Prop* prop : hidden) prop->setVisible(false);
         run.canvas().draw();
-        label.setVisible(true);
-        const std::vector<drive::Pixel> ground = run.canvas().pixels(lines);
-        EXPECT_GT(ground.size(), 100u);
-        const auto [darkest, brightest] = std::ranges::minmax(ground | std::views::transform(luminance));
-        return {brightest, darkest};
+        for (std::size_t i = 0; i < hidden.size(); ++i) hidden[i]->setVisible(visible[i]);
     }
+
+    std::vector<drive::Pixel> pixels(const engine::Rect& area) { return run.canvas().pixels(area); }
 
     Newcomer user{std::get<0>(GetParam()).options()};
     drive::Harness& run = user.run;
@@ -279,16 +298,69 @@ INSTANTIATE_TEST_SUITE_P(EveryView, CaptionDrawn, Combine(ValuesIn(support::VIEW
 INSTANTIATE_TEST_SUITE_P(Scaled, CaptionDrawn, Combine(ValuesIn(support::SCALED_SCREENS), CHOSEN_MODES),
                          CaptionDrawn::nameOf);
 
-// The caption lies on the progress bar, the counter's well, the guardians and the monkey. Over a ground of
-// its own, neither their digits nor their faces show through its letters.
-TEST_P(CaptionDrawn, LiesOnADarkEvenGroundInEveryStep) {
+// The caption lies on the counter, the progress bar, the guardians and the monkey, and hangs on a board of
+// its own from the beam above them. Nothing shows through the board, nor is a count cut in two by its end,
+// nor does it lie on the beam and the title's sign.
+TEST_P(CaptionDrawn, LiesOnASolidDarkBoardThatHidesACountWholeOrNotAtAll) {
     user.begin(std::get<1>(GetParam()));
+    const engine::Rect screen{{}, run.engine().window.screenSize};
+    // The beam and the title's sign end in the frame picture's row 57, of 268.
+    const engine::Rect frame = onScreen(*spritesShown(run, "hud.png").at(0));
+    const float beamFoot = frame.min.y + frame.size().y * 57 / 268;
+    const auto overlap = [](const engine::Rect& one, const engine::Rect& other) {
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+               other.min.y < one.max.y;
+    };
     for (int step = Tut::STEP_1; step <= Tut::STEP_5; ++step) {
         SCOPED_TRACE(step);
         if (step > Tut::STEP_1) user.playTo(step);
-        const auto [brightest, darkest] = groundUnderCaption();
-        EXPECT_GT(contrast(1, brightest), 7) << "white letters stand out from all of it";
-        EXPECT_LT(contrast(brightest, darkest), 1.25) << "nothing under it shows";
+        qv::TextLabel& label = caption();
+        const engine::Rect lines = onScreen(label, label.getStringBounds().value());
+        const engine::Rect onBoard = onScreen(board());
+        const engine::Rect underLines = lines.intersection({onBoard.min + Vec2{0, 1}, onBoard.max});
+        const engine::Rect beam{{onBoard.min.x, 0}, {onBoard.max.x, beamFoot}};
+        std::vector<engine::Prop*> others = props();
+        std::erase(others, &board());
+        struct Text {
+            qv::TextLabel* label;
+            engine::Rect area;
+            std::vector<drive::Pixel> shown;
+            std::vector<drive::Pixel> bare;
+        };
+        std::vector<Text> texts;  // the HUD's that the board's picture reaches
+        for (engine::Prop* prop : others) {
+            auto* const text = dynamic_cast<qv::TextLabel*>(prop);
+            const auto bounds = text && text->isShown() ? text->getStringBounds() : std::nullopt;
+            if (!bounds || text == &label) continue;
+            const engine::Rect area = onScreen(*text, *bounds).intersection(screen);
+            if (overlap(area, onBoard)) texts.push_back({text, area, {}, {}});
+        }
+
+        run.canvas().draw();
+        const std::vector<drive::Pixel> letters = pixels(lines);
+        drawWithout();
+        const std::vector<drive::Pixel> ground = pixels(lines);
+        const std::vector<drive::Pixel> onItsOwn = pixels(underLines);
+        const std::vector<drive::Pixel> beamShown = pixels(beam);
+        for (Text& text : texts) text.shown = pixels(text.area);
+        ASSERT_EQ(letters.size(), ground.size());
+        float brightest = 0;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (luminance(letters[i]) > 0.8f) brightest = std::max(brightest, luminance(ground[i]));
+        }
+        EXPECT_GT(contrast(1, brightest), 7) << "white letters stand out from all that lies under them";
+
+        drawWithout(others);
+        EXPECT_TRUE(isSame(onItsOwn, pixels(underLines))) << "nothing shows through the board";
+        drawWithout({&board()});
+        EXPECT_TRUE(isSame(beamShown, pixels(beam))) << "the board leaves the beam";
+        for (Text& text : texts) text.bare = pixels(text.area);
+        for (Text& text : texts) {
+            SCOPED_TRACE(text.label->getText());
+            drawWithout({text.label});
+            EXPECT_TRUE(isSame(text.shown, pixels(text.area)) || isSame(text.shown, text.bare))
+                << "the board hides the text whole or not at all";
+        }
     }
     // The lights still work through the frame's alpha: the clock shows as it does without the tutorial.
     const Vec2 clock = run.findButton("clock.png").value().pos;
