@@ -70,7 +70,8 @@ BasicDialog DialogScene::createCreditsDialog(DialogParams params) {
                   "Instrument samples: MuseScore General\nby S. Christian Collins,\n"
                   "after Frank Wen's FluidR3 (MIT License)",
                   0, DIALOG_TEXT_COLOR),
-        });
+        })
+        .markFold();
     return dialog;
 }
 

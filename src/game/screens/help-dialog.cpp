@@ -55,7 +55,8 @@ void HelpScene::onCreate(const qv::OpenParams& params) {
                                                .textSize = layout.titleSize,
                                                .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
                                                .color = DIALOG_TITLE_COLOR}),
-                     body});
+                     body})
+        .markFold();
     addCloseButton(stage, *scene, board, [this] { onCloseClick(); });
 }
 
