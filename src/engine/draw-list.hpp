@@ -49,12 +49,24 @@ struct Quad {
     }
 };
 
+/// An even fade down the screen, between two rows of pixels: nothing above `start`, `depth` of the colour
+/// taken away at `end` and below. Colours are premultiplied, so a picture fades out rather than darkens.
+struct Fade {
+    float start = 0;
+    float end = 0;
+    float depth = 1;
+
+    constexpr bool operator==(const Fade&) const = default;
+    float factor(float row) const;
+};
+
 /// How a prop is drawn: what it and its parents and layer add up to.
 struct Pen {
     Affine toScreen;
     Color color;
     Blend blend;
     std::optional<Rect> clip;  ///< Screen pixels.
+    std::optional<Fade> fade;
 };
 
 /// One frame's triangles, in as few runs of equal state as their order allows.
@@ -81,6 +93,10 @@ public:
 
 private:
     void add(const Pen& pen, const Texture* texture, std::span<const Vec2> points, std::span<const Vec2> uv);
+    /// The last batch, or a new one if it differs from the pen's.
+    Batch& batchFor(const Pen& pen, const Texture* texture);
+    /// Joins the last `count` vertices as a fan round the first of them.
+    void closeFan(Batch& batch, int count);
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -80,6 +80,14 @@ void Layer::render(DrawList& list) const {
     const Rect screen{{}, screenSize_};
     const Rect window = screen.intersection(screenRect());
     const auto layerClip = window == screen ? std::nullopt : std::optional(window);
+    std::optional<Fade> fade;
+    if (lowerFade && lowerFade->depth > 0) {
+        const Rect shown = screenRect();
+        const float scale = shown.size().y / viewport.size.y;
+        fade = Fade{.start = shown.max.y - lowerFade->from * scale,
+                    .end = shown.max.y - lowerFade->to * scale,
+                    .depth = lowerFade->depth};
+    }
 
     for (const auto& prop : props()) {
         if (!prop->isShown()) continue;
@@ -87,7 +95,8 @@ void Layer::render(DrawList& list) const {
         prop->draw(list, {.toScreen = toScreen * prop->worldTransform(),
                           .color = tint * prop->worldColor(),
                           .blend = prop->blend_,
-                          .clip = scissor ? window.intersection(toScreen.around(*scissor)) : layerClip});
+                          .clip = scissor ? window.intersection(toScreen.around(*scissor)) : layerClip,
+                          .fade = fade});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/prop.hpp"
@@ -34,6 +35,15 @@ public:
     /// The parents' transform is left out, though not their colour: a dim behind an overlay keeps covering
     /// the whole screen while its scene shrinks away, and fades with it.
     bool coversScreen = false;
+    /// The viewport fades what it shows out towards its lower edge: evenly from `from` pixels above it to
+    /// `to` pixels above it, by `depth` of its colour, and as much below. A page that goes on below its
+    /// window shows that it does. None by default.
+    struct LowerFade {
+        float from = 0;
+        float to = 0;
+        float depth = 0;
+    };
+    std::optional<LowerFade> lowerFade;
 
     /// In drawing order.
     const std::vector<std::shared_ptr<Prop>>& props() const;

@@ -122,6 +122,32 @@ TEST_F(Drawing, ShapesAreUntexturedFansInTheirPenColour) {
     EXPECT_THAT(list.vertices().back().color, ElementsAre(0, 0, 0, 255));
 }
 
+TEST_F(Drawing, ALowerFadeCutsWhatCrossesItsRowsAndFadesEvenlyToItsDepth) {
+    // From row 20 to row 80 of the 100 that the viewport has, and another below, from 85 to 95.
+    add()->setScl({1, 6});
+    add({0, 40});
+    const DrawList whole = render();
+    ASSERT_EQ(whole.vertices().size(), 8u);
+    const auto uvAt = [top = whole.vertices()[0].uv.y, bottom = whole.vertices()[2].uv.y](float row) {
+        return top + (bottom - top) * (row - 20) / 60;
+    };
+
+    layer->lowerFade = {.from = 40, .to = 20, .depth = 0.5f};  // from row 60 to row 80
+    const DrawList list = render();
+    ASSERT_EQ(list.batches().size(), 1u);
+    ASSERT_EQ(list.vertices().size(), 12u) << "above the fade, in it, and the one below";
+    EXPECT_EQ(list.indices().size(), 18u);
+    for (const Vertex& corner : list.vertices().first(8)) {
+        const float row = corner.position.y;
+        EXPECT_EQ(corner.color[3], row <= 60 ? 255 : 128) << row;
+        EXPECT_NEAR(corner.uv.y, uvAt(row), 1e-5) << "the picture stays where it was";
+    }
+    EXPECT_THAT(list.vertices()[10].color, ElementsAre(128, 128, 128, 128)) << "as faded as the edge";
+
+    layer->lowerFade->depth = 0;
+    EXPECT_EQ(render().vertices().size(), 8u);
+}
+
 TEST_F(Drawing, ALayerOwnsItsPropsButMayGoBeforeThem) {
     const std::weak_ptr owned = add();
     const auto survivor = add();

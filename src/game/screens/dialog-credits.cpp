@@ -30,14 +30,21 @@ BasicDialog DialogScene::createCreditsDialog(DialogParams params) {
     const Stage& stage = game_.stage;
     const ScrollPage::Layout& page = stage.zbt.isPhone() ? SMALL_PAGE : LARGE_PAGE;
 
-    // The boxes are a number of text sizes high, and their spare height spaces the entries.
+    // The boxes are a number of text sizes high, and their spare height spaces the entries. Their words are
+    // spaced as the rules pages' are, or on a phone they run together; there the spaced lines hold fewer
+    // words, and a box that its text would overrun grows to a text size below it.
     const float width = std::min(dialog.textWidth(), dialog.board.innerWidth());
     const auto label = [&](std::string text, float height, Color color = engine::WHITE) {
-        return createDialogLabel(stage, {.text = std::move(text),
-                                         .size = {width, height * layout_.DIALOG_TEXT_FONT_SIZE},
-                                         .textSize = layout_.DIALOG_TEXT_FONT_SIZE,
-                                         .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
-                                         .color = color});
+        auto made = createDialogLabel(stage, {.text = std::move(text),
+                                              .size = {width, height * layout_.DIALOG_TEXT_FONT_SIZE},
+                                              .textSize = layout_.DIALOG_TEXT_FONT_SIZE,
+                                              .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
+                                              .color = color,
+                                              .wordSpacing = DISPLAY_FONT_WORD_SPACING});
+        const float least = made->getHeight();
+        made->fitHeight();
+        made->setHeight(made->getHeight() > least && height > 0 ? made->getHeight() + least / height : least);
+        return made;
     };
     const auto link = [&](std::string text, const std::string& url, float height = 3) {
         return qv::Button2::create(stage.kit, {.image = label(std::move(text), height),
@@ -63,7 +70,8 @@ BasicDialog DialogScene::createCreditsDialog(DialogParams params) {
                   "Instrument samples: MuseScore General\nby S. Christian Collins,\n"
                   "after Frank Wen's FluidR3 (MIT License)",
                   0, DIALOG_TEXT_COLOR),
-        });
+        })
+        .markFold();
     return dialog;
 }
 

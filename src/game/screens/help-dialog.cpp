@@ -44,17 +44,19 @@ void HelpScene::onCreate(const qv::OpenParams& params) {
     board.sprite->setLayer(&createFrontLayer(stage, *scene));
 
     const Vec2 box{std::min(layout.page.size.x * 0.9f, board.innerWidth()), 0};
-    const auto body = createDialogLabel(
-        stage, {.text = bodyOf(page), .size = box, .textSize = layout.textSize, .color = engine::WHITE});
-    body->setWordSpacing(DISPLAY_FONT_WORD_SPACING);
-    body->fitHeight();
+    const auto body = createDialogLabel(stage, {.text = bodyOf(page),
+                                                .size = box,
+                                                .textSize = layout.textSize,
+                                                .color = engine::WHITE,
+                                                .wordSpacing = DISPLAY_FONT_WORD_SPACING});
     ScrollPage(stage, *scene, layout.page)
         .setContent({createDialogLabel(stage, {.text = page.title,
                                                .size = box,
                                                .textSize = layout.titleSize,
                                                .align = {qv::HAlign::CENTER, qv::VAlign::TOP},
                                                .color = DIALOG_TITLE_COLOR}),
-                     body});
+                     body})
+        .markFold();
     addCloseButton(stage, *scene, board, [this] { onCloseClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/effects/stage.hpp"
 #include "qv/gui/scroller.hpp"
+#include "qv/texture-packer.hpp"
 
 namespace game {
 
@@ -20,12 +21,17 @@ public:
     ScrollPage(const Stage& stage, qv::Scene& scene, const Layout& layout);
 
     /// Replaces the column, and rests at its top. A button in it takes a tap, but not a drag, as a click.
-    void setContent(const qv::Group::Children& children);
+    ScrollPage& setContent(const qv::Group::Children& children);
     void fadeScrollBars() { scroller_->fadeScrollBars(); }
+    /// For a page of text, after its content: while more of it lies below the window, the window's lower
+    /// edge fades out under a carved arrow.
+    void markFold();
 
 private:
-    qv::Kit& kit_;
+    const Stage& stage_;
+    qv::Scene& scene_;
     Layout layout_;
+    Vec2 unitsPerPixel_;
     std::shared_ptr<qv::View> view_;
     std::shared_ptr<qv::Scroller> scroller_;
 };

@@ -15,6 +15,7 @@ std::shared_ptr<TextLabel> TextLabel::create(Kit& kit, const Params& params) {
     label->setAlign(params.align);
     label->setPos(params.pos);
     label->setColor(params.color);
+    label->setWordSpacing(params.wordSpacing);
     label->setPriority(params.priority);
     label->setName(params.name);
     label->setLayer(params.layer);

@@ -36,6 +36,7 @@ public:
         float textSize = DEFAULT_TEXT_SIZE;
         Align align;
         Color color = DEFAULT_COLOR;
+        float wordSpacing = 0;  ///< In ems, added to every space.
         std::optional<int> priority;
         std::string name;
     };
