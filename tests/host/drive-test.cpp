@@ -5,12 +5,14 @@
 
 #include "drive/canvas.hpp"
 #include "drive/protocol.hpp"
+#include "game/screens/screen-fixture.hpp"
 #include "support/engine-fixture.hpp"
 #include "support/player.hpp"
 
 namespace {
 
 using drive::Harness;
+using engine::Vec2;
 using host::Platform;
 using nlohmann::json;
 using testing::Contains;
@@ -35,9 +37,9 @@ void startPlaying(Harness& run) {
 
 TEST(Protocol, ABadLineIsAnsweredAndChangesNothing) {
     Harness run;
-    for (const char* line :
-         {"\n", "jump", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "frames 1.5", "down 5",
-          "down 5 5 x", "play 5 new", "play 0 old", "play 0 new", "shot", "state \xff"}) {
+    for (const char* line : {"\n", "jump", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "frames 1.5",
+                             "down 5", "down 5 5 x", "play 5 new", "play 0 old", "play 0 new", "shot",
+                             "restart x", "restart new-player 2", "state \xff"}) {
         EXPECT_TRUE(ask(run, line).contains("error")) << line;
     }
     EXPECT_EQ(run.engine().time(), 0);
@@ -105,6 +107,50 @@ TEST(Device, ClosingSavesARunningGameAndBeingKilledDoesNot) {
             EXPECT_EQ(saved ? saved->levelData.score : 0, closes ? score : 0);
         }
     }
+}
+
+/// A phone's kill gives the game no say: whatever its teardown would save stays unsaved, and so does the end
+/// of the driver's input. Closing the window is the player's own quit, which saves the volumes of an open
+/// dialog.
+TEST(Harness, AKillSavesNothingOnTheWayOut) {
+    enum class End { KILL, CLOSE_AND_KILL, END_OF_INPUT };
+    const support::TempFolder documents;
+    for (const bool inGame : {false, true}) {
+        for (const End end : {End::KILL, End::CLOSE_AND_KILL, End::END_OF_INPUT}) {
+            SCOPED_TRACE(std::string(inGame ? "pause" : "options") + " dialog, end " +
+                         std::to_string(static_cast<int>(end)));
+            std::filesystem::remove_all(documents.path() / "config-data");
+            auto run = std::make_unique<game::Visit>(host::Options{.documents = documents.path()});
+            run->arriveAs(game::Visit::regular());
+            if (inGame) support::Player(*run).start(game::GAME_MODE_ARCADE);
+            run->press({inGame ? "pause-button.png" : "options-button .png"});
+            const Vec2 knob = game::onScreen(*run->sprites("Music-Slider.png").at(0), engine::Rect{}).min;
+            run->drag(knob, knob - Vec2{84, 0});
+            const auto moved = run->app().records.gameConfig.musicVolume;
+            ASSERT_NE(moved, game::GameConfig{}.musicVolume);
+
+            if (end == End::CLOSE_AND_KILL) run->closeWindow();
+            if (end == End::END_OF_INPUT) {
+                run = std::make_unique<game::Visit>(host::Options{.documents = documents.path()});
+            } else {
+                run->restart();
+            }
+            const auto saved = run->app().gameData.loadConfig();
+            EXPECT_EQ(saved ? saved->musicVolume : std::nullopt,
+                      end == End::CLOSE_AND_KILL ? moved : std::nullopt);
+        }
+    }
+}
+
+TEST(Harness, ANewPlayerHasNoStateButKeepsTheSavedGames) {
+    Harness run;
+    startPlaying(run);
+    run.closeWindow();
+    EXPECT_EQ(ask(run, "restart new-player"), json::object());
+    EXPECT_EQ(run.app().records.state.isShowGameplayTut, true);
+    EXPECT_TRUE(run.app().records.state.showedGameContextHelp.empty());
+    EXPECT_TRUE(run.app().gameData.loadGame(game::GAME_MODE_ARCADE));
+    EXPECT_THAT(run.transcript(), HasSubstr("\nrestart new-player\n"));
 }
 
 TEST(Device, OnlyAndroidHasVariantsAndABackButton) {
