@@ -5,17 +5,22 @@
 
 #include "drive/canvas.hpp"
 #include "drive/protocol.hpp"
+#include "drive/shown.hpp"
+#include "drive/watch.hpp"
+#include "game/screens/screen-fixture.hpp"
 #include "support/engine-fixture.hpp"
 #include "support/player.hpp"
 
 namespace {
 
 using drive::Harness;
+using engine::Vec2;
 using host::Platform;
 using nlohmann::json;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 /// The answer to the last line.
 json ask(Harness& run, const std::string& lines) {
@@ -35,9 +40,9 @@ void startPlaying(Harness& run) {
 
 TEST(Protocol, ABadLineIsAnsweredAndChangesNothing) {
     Harness run;
-    for (const char* line :
-         {"\n", "jump", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "frames 1.5", "down 5",
-          "down 5 5 x", "play 5 new", "play 0 old", "play 0 new", "shot", "state \xff"}) {
+    for (const char* line : {"\n", "jump", "wait", "wait -1", "wait nan", "wait 1s", "wait 1 2", "frames 1.5",
+                             "down 5", "down 5 5 x", "play 5 new", "play 0 old", "play 0 new", "shot",
+                             "restart x", "restart new-player 2", "state \xff"}) {
         EXPECT_TRUE(ask(run, line).contains("error")) << line;
     }
     EXPECT_EQ(run.engine().time(), 0);
@@ -104,6 +109,127 @@ TEST(Device, ClosingSavesARunningGameAndBeingKilledDoesNot) {
             const auto saved = run.app().gameData.loadGame(game::GAME_MODE_ARCADE);
             EXPECT_EQ(saved ? saved->levelData.score : 0, closes ? score : 0);
         }
+    }
+}
+
+/// A phone's kill gives the game no say: whatever its teardown would save stays unsaved, and so does the end
+/// of the driver's input. Closing the window is the player's own quit, which saves the volumes of an open
+/// dialog.
+TEST(Harness, AKillSavesNothingOnTheWayOut) {
+    enum class End { KILL, CLOSE_AND_KILL, END_OF_INPUT };
+    const support::TempFolder documents;
+    for (const bool inGame : {false, true}) {
+        for (const End end : {End::KILL, End::CLOSE_AND_KILL, End::END_OF_INPUT}) {
+            SCOPED_TRACE(std::string(inGame ? "pause" : "options") + " dialog, end " +
+                         std::to_string(static_cast<int>(end)));
+            std::filesystem::remove_all(documents.path() / "config-data");
+            auto run = std::make_unique<game::Visit>(host::Options{.documents = documents.path()});
+            run->arriveAs(game::Visit::regular());
+            if (inGame) support::Player(*run).start(game::GAME_MODE_ARCADE);
+            run->press({inGame ? "pause-button.png" : "options-button .png"});
+            const Vec2 knob = game::onScreen(*run->sprites("Music-Slider.png").at(0), engine::Rect{}).min;
+            run->drag(knob, knob - Vec2{84, 0});
+            const auto moved = run->app().records.gameConfig.musicVolume;
+            ASSERT_NE(moved, game::GameConfig{}.musicVolume);
+
+            if (end == End::CLOSE_AND_KILL) run->closeWindow();
+            if (end == End::END_OF_INPUT) {
+                run = std::make_unique<game::Visit>(host::Options{.documents = documents.path()});
+            } else {
+                run->restart();
+            }
+            const auto saved = run->app().gameData.loadConfig();
+            EXPECT_EQ(saved ? saved->musicVolume : std::nullopt,
+                      end == End::CLOSE_AND_KILL ? moved : std::nullopt);
+        }
+    }
+}
+
+TEST(Harness, ANewPlayerHasNoStateButKeepsTheSavedGames) {
+    Harness run;
+    startPlaying(run);
+    run.closeWindow();
+    EXPECT_EQ(ask(run, "restart new-player"), json::object());
+    EXPECT_EQ(run.app().records.state.isShowGameplayTut, true);
+    EXPECT_TRUE(run.app().records.state.showedGameContextHelp.empty());
+    EXPECT_TRUE(run.app().gameData.loadGame(game::GAME_MODE_ARCADE));
+    EXPECT_THAT(run.transcript(), HasSubstr("\nrestart new-player\n"));
+}
+
+/// The monkey's watch, with every step and input of a run.
+struct Watched {
+    explicit Watched(host::Options options = {}) : run(std::move(options)) {
+        run.afterStep = [this] { watch.afterStep(); };
+    }
+
+    Harness run;
+    drive::Watch watch{run};
+    drive::Player player{run};
+};
+
+/// It compares what a Continue shows with what the screen showed at a kill right after a save, and names
+/// what differs.
+TEST(Watch, AContinueAfterAKillAtAPauseShowsWhatTheScreenShowed) {
+    for (const int tampering : {0, 10}) {
+        Watched watched;
+        Harness& run = watched.run;
+        support::becomeVeteran(run);
+        watched.player.start(game::GAME_MODE_ARCADE);
+        run.swipe(support::findChain(*run.game()));
+        run.wait(2);
+        run.tapButton("pause-button.png");
+        run.wait(1);
+        const int score = run.game()->score;
+        run.restart();
+        run.waitForMenu();
+        ASSERT_TRUE(watched.watch.expectsContinue(game::GAME_MODE_ARCADE));
+
+        auto saved = run.app().gameData.loadGame(game::GAME_MODE_ARCADE).value();
+        saved.levelData.score += tampering;
+        run.app().gameData.saveGame(game::GAME_MODE_ARCADE, saved.pointData, saved.levelData,
+                                    saved.boardData.value());
+        run.play(game::GAME_MODE_ARCADE, Harness::CONTINUE);
+        watched.player.awaitContinuedLevel();
+        const auto continued = [&] { watched.watch.started(game::GAME_MODE_ARCADE, Harness::CONTINUE); };
+        if (tampering == 0) {
+            EXPECT_NO_THROW(continued());
+        } else {
+            EXPECT_THAT(continued,
+                        ThrowsMessage<std::logic_error>(HasSubstr(
+                            "while the pause dialog that the pause button opened was open shows other than "
+                            "the screen did: the score is " +
+                            std::to_string(score + tampering) + ", not " + std::to_string(score))));
+        }
+    }
+}
+
+/// A piece on its way to a guardian counts as collected from the moment it leaves its cell, as the save
+/// counts it.
+TEST(Watch, APieceInFlightCountsAsLanded) {
+    Harness run;
+    support::becomeVeteran(run);
+    support::Player(run).start(game::GAME_MODE_GEM_COLLECTOR);
+    const game::Path chain = support::findChain(*run.game());
+    const int color = run.game()->board[chain.front()].value;
+    const auto wanted = [&](const drive::Shown& shown) { return shown.counts.at(color - 1).value; };
+    const int before = wanted(drive::shownNow(run));
+
+    run.swipe(chain);
+    const drive::Shown flying = drive::shownNow(run);
+    EXPECT_EQ(run.app().game.collectibleItemManager.getRemainedItem(color), before) << "no piece has landed";
+    EXPECT_EQ(wanted(flying), before - std::ssize(chain));
+    run.wait(1);
+    EXPECT_EQ(wanted(drive::shownNow(run)), wanted(flying));
+}
+
+/// A first game played step by step through the tutorial, as a person would, troubles none of the checks.
+TEST(Watch, FindsNothingInATutorialFollowedStepByStep) {
+    for (const game::GameMode mode : {game::GAME_MODE_ARCADE, game::GAME_MODE_SCORE_PANIC}) {
+        Watched watched({.platform = Platform::ANDROID, .screen = {{720, 1280}}});
+        watched.run.waitForMenu();
+        EXPECT_NO_THROW(watched.player.start(mode));
+        EXPECT_FALSE(watched.run.app().game.swipeEngine.isShowingFirstTutorial());
+        EXPECT_NO_THROW(EXPECT_TRUE(watched.player.playToLevel(2, 600)));
     }
 }
 

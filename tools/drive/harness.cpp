@@ -1,23 +1,73 @@
 #include "drive/harness.hpp"
 
+#include <fstream>
+#include <map>
+
 #include "drive/canvas.hpp"
 
 namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The contents of every file in a folder, by its path within it.
+std::map<fs::path, std::string> readFiles(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().lexically_relative(folder)].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+}
+
+/// Leaves the folder with those files only.
+void writeFiles(const fs::path& folder, const std::map<fs::path, std::string>& files) {
+    std::error_code error;
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder, error)) entries.push_back(entry.path());
+    for (const fs::path& entry : entries) fs::remove_all(entry, error);
+    for (const auto& [name, contents] : files) {
+        fs::create_directories((folder / name).parent_path(), error);
+        std::ofstream(folder / name, std::ios::binary) << contents;
+    }
+}
+
+}  // namespace
 
 Harness::Harness(host::Options options, Setup setup)
     : options_(std::move(options)),
       setup_(std::move(setup)),
       documents_(options_.documents ? *options_.documents : temporary_.emplace().path()) {
     if (!setup_.log) setup_.log = [this](std::string_view line) { log_.emplace_back(line); };
-    restart();
+    start();
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    kill();
+}
 
-void Harness::restart() {
-    if (device_) transcript_.command("restart");
+void Harness::restart(Who who) {
+    transcript_.command(who == NEW_PLAYER ? "restart new-player" : "restart");
+    const Input killing{.kind = Input::KILL};
+    if (beforeInput) beforeInput(killing);
+    if (who == NEW_PLAYER) app().gameData.saveState({});
+    kill();
+    start();
+    if (afterInput) afterInput(killing);
+}
+
+/// Whatever the game's teardown saves, a dialog's volumes or a running game, a phone's kill never lets it
+/// save: the documents are read before the game goes and written back afterwards.
+void Harness::kill() noexcept {
+    const auto files = readFiles(documents_);
     canvas_.reset();
     device_.reset();
+    writeFiles(documents_, files);
+}
+
+void Harness::start() {
     sounds_.clear();
     bridgeCalls_.clear();
     device_ = std::make_unique<host::Device>(options_,
@@ -89,24 +139,40 @@ void Harness::shot(const std::filesystem::path& file) {
     if (!canvas().savePng(file)) throw Refusal("cannot write " + file.string());
 }
 
+void Harness::input(const Input& input, const std::function<void()>& deliver) {
+    if (beforeInput) beforeInput(input);
+    deliver();
+    if (afterInput) afterInput(input);
+}
+
+void Harness::touch(Input::Kind kind, const char* name, Vec2 pos, int finger) {
+    transcript_.touch(name, pos, finger);
+    input({kind, pos, finger}, [&] {
+        engine::InputManager& touches = engine().input;
+        const Vec2 at = toGame(pos);
+        switch (kind) {
+            case Input::DOWN: return touches.touchDown(finger, at);
+            case Input::MOVE: return touches.touchMove(finger, at);
+            case Input::UP: return touches.touchUp(finger, at);
+            default: return touches.touchCancel(finger, at);
+        }
+    });
+}
+
 void Harness::down(Vec2 pos, int finger) {
-    transcript_.touch("down", pos, finger);
-    engine().input.touchDown(finger, toGame(pos));
+    touch(Input::DOWN, "down", pos, finger);
 }
 
 void Harness::move(Vec2 pos, int finger) {
-    transcript_.touch("move", pos, finger);
-    engine().input.touchMove(finger, toGame(pos));
+    touch(Input::MOVE, "move", pos, finger);
 }
 
 void Harness::up(Vec2 pos, int finger) {
-    transcript_.touch("up", pos, finger);
-    engine().input.touchUp(finger, toGame(pos));
+    touch(Input::UP, "up", pos, finger);
 }
 
 void Harness::cancel(Vec2 pos, int finger) {
-    transcript_.touch("cancel", pos, finger);
-    engine().input.touchCancel(finger, toGame(pos));
+    touch(Input::CANCEL, "cancel", pos, finger);
 }
 
 void Harness::tap(Vec2 pos) {
@@ -143,22 +209,24 @@ void Harness::doubleTap(game::Index cell) {
 
 bool Harness::back() {
     transcript_.command("back");
-    return device_->pressBack();
+    bool isDealtWith = false;
+    input({.kind = Input::BACK}, [&] { isDealtWith = device_->pressBack(); });
+    return isDealtWith;
 }
 
 void Harness::background() {
     transcript_.command("background");
-    device_->enterBackground();
+    input({.kind = Input::BACKGROUND}, [this] { device_->enterBackground(); });
 }
 
 void Harness::foreground() {
     transcript_.command("foreground");
-    device_->enterForeground();
+    input({.kind = Input::FOREGROUND}, [this] { device_->enterForeground(); });
 }
 
 void Harness::closeWindow() {
     transcript_.command("close");
-    device_->close();
+    input({.kind = Input::CLOSE}, [this] { device_->close(); });
 }
 
 void Harness::play(game::GameMode mode, Start start) {

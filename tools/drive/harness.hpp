@@ -26,6 +26,17 @@ struct State {
     std::optional<GameState> game;
 };
 
+/// One thing done to the game between two steps: a touch, one of the host's events, or a kill.
+struct Input {
+    enum Kind { DOWN, MOVE, UP, CANCEL, BACK, BACKGROUND, FOREGROUND, CLOSE, KILL };
+
+    Kind kind = DOWN;
+    Vec2 pos;        ///< Of a touch.
+    int finger = 0;  ///< Of a touch.
+
+    bool isTouch() const { return kind <= CANCEL; }
+};
+
 /// What a test may change beyond the command line's options.
 struct Setup {
     game::BuildSettings settings = game::BuildSettings::ofThisBuild();
@@ -50,8 +61,11 @@ public:
     Harness& operator=(const Harness&) = delete;
     ~Harness();
 
-    /// Kills the game unsaved and starts it again on the same documents, with the same seed.
-    void restart();
+    enum Who { SAME_PLAYER, NEW_PLAYER };
+    /// Kills the game as a phone does, so that nothing it would save on the way out is saved, and starts it
+    /// again on the same documents, with the same seed. A new player has no state yet: the tutorial and
+    /// the rules pages come again, and the saved games and settings stay.
+    void restart(Who who = SAME_PLAYER);
     const std::filesystem::path& documents() const { return documents_; }
 
     // These are replaced by a restart.
@@ -70,6 +84,9 @@ public:
     /// Called around every step, whoever asks for it.
     std::function<void()> beforeStep;
     std::function<void()> afterStep;
+    /// Called around every input, whoever makes it. A restart is the kill before a new start.
+    std::function<void(const Input&)> beforeInput;
+    std::function<void(const Input&)> afterInput;
 
     // Drawing, with the real renderer.
     /// Steps, and draws each step to completion.
@@ -128,6 +145,12 @@ public:
     std::string transcript() const { return transcript_.text(); }
 
 private:
+    void start();
+    /// Ends the game and leaves its documents exactly as they were before it went.
+    void kill() noexcept;
+    /// Delivers it between the hooks.
+    void input(const Input& input, const std::function<void()>& deliver);
+    void touch(Input::Kind kind, const char* name, Vec2 pos, int finger);
     Inspector inspector() const { return Inspector(*device_); }
     Vec2 toGame(Vec2 pos) const { return inspector().toScreen().unapply(pos); }
 

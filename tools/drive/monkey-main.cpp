@@ -8,25 +8,30 @@ int main(int argc, char** argv) {
     std::uint64_t firstSeed = 1;
     std::uint64_t runs = 1;
     double minutes = 30;
+    int kinds = 1;
     CLI::App app("Abuses Palmora on simulated time, one run for each seed.");
     app.add_option("--seed", firstSeed, "The first run's seed")->capture_default_str();
     app.add_option("--runs", runs, "How many runs")->capture_default_str();
     app.add_option("--minutes", minutes, "The simulated length of each")->capture_default_str();
+    app.add_option("--failures", kinds, "How many kinds of failure a run looks for before it stops")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     int status = EXIT_SUCCESS;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + runs; ++seed) {
         // The seed goes out first, in case the run crashes.
         std::cout << "seed " << seed << ": " << std::flush;
-        if (const auto failure = drive::runMonkey(seed, minutes * 60)) {
-            const std::string file = "monkey-" + std::to_string(seed) + ".txt";
-            std::ofstream(file) << failure->commands;
-            std::cout << failure->what << "; replay with palmora-drive " << failure->options << " < " << file
-                      << '\n';
-            status = EXIT_FAILURE;
-        } else {
-            std::cout << "sound\n";
+        const auto failures = drive::runMonkey(seed, minutes * 60, kinds);
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            const std::string file =
+                "monkey-" + std::to_string(seed) + (i == 0 ? "" : "-" + std::to_string(i + 1)) + ".txt";
+            std::ofstream(file) << failures[i].commands;
+            std::cout << (i == 0 ? "" : "seed " + std::to_string(seed) + ": ") << failures[i].what
+                      << "; replay with palmora-drive " << failures[i].options << " < " << file << '\n';
         }
+        if (failures.empty()) std::cout << "sound\n";
+        if (!failures.empty()) status = EXIT_FAILURE;
     }
     return status;
 }

@@ -46,6 +46,9 @@ struct ChainSearch {
     }
 };
 
+/// More would leave too few colours for a chain, and the board would be shuffled again and again.
+constexpr int KEPT_POWER_UPS = 4;
+
 std::optional<Index> findSpecialPiece(const GameState& state) {
     const auto found = std::ranges::find_if(
         game::ALL_INDEXES, [&](Index index) { return game::isSpecialValue(state.board[index].value); });
@@ -81,18 +84,27 @@ void Player::act() {
     const std::string scene = harness_.currentScene();
     if (scene != game::GAME_SCENE) {
         if (scene != game::MENU_SCENE) dismiss();
-    } else if (const auto state = harness_.game(); state && state->boardReady) {
-        if (harness_.app().game.swipeEngine.isShowingFirstTutorial()) {
-            followTutorial(*state);
-        } else {
-            move(*state);
-        }
+    } else {
+        (void)play();
     }
     harness_.wait(GLANCE);
 }
 
+bool Player::play() {
+    const auto state = harness_.game();
+    if (!state || !state->boardReady) return false;
+    if (harness_.app().game.swipeEngine.isShowingFirstTutorial()) {
+        followTutorial(*state);
+    } else {
+        move(*state);
+    }
+    return true;
+}
+
 void Player::move(const GameState& state) {
-    if (const auto special = findSpecialPiece(state)) {
+    const auto isSpecial = [&](Index index) { return game::isSpecialValue(state.board[index].value); };
+    const bool keeps = keepsPowerUps && std::ranges::count_if(game::ALL_INDEXES, isSpecial) <= KEPT_POWER_UPS;
+    if (const auto special = findSpecialPiece(state); special && !keeps) {
         harness_.wait(0.4);  // or the first tap might count as a second one of the last touch
         return harness_.doubleTap(*special);
     }
@@ -161,6 +173,30 @@ void Player::start(game::GameMode mode, Harness::Start start) {
     require(playUntil([this] { return isPlayable(); }, PATIENCE), "start a game");
     harness_.wait(LEVEL_START);
     require(playUntil([this] { return isPlayable(); }, PATIENCE), "start a game");
+}
+
+/// It goes on a while after its board takes touches, or as its rules page closes, or at once if its board had
+/// no move and was shuffled.
+void Player::awaitContinuedLevel() {
+    constexpr double LEVEL_START_DELAY = 1.5;
+    const game::Game& game = harness_.app().game;
+    bool isShuffled = false;
+    const auto isReadyOrHeld = [&] {
+        const game::EngineState state = game.swipeEngine.board().state();
+        isShuffled = isShuffled || state == game::ENGINE_STATE_PRE_SHUFFLE_BOARD ||
+                     state == game::ENGINE_STATE_SHUFFLE_BOARD;
+        return harness_.currentScene() == game::HELP_SCENE ||
+               (harness_.game() && game.swipeEngine.isStateReady() && !harness_.paused());
+    };
+    if (!harness_.waitUntil(isReadyOrHeld, PATIENCE)) return;
+    if (harness_.currentScene() == game::HELP_SCENE) {
+        const auto canClose = [this] { return harness_.findButton("close-button.png").has_value(); };
+        require(harness_.waitUntil(canClose, PATIENCE), "close the rules page");
+        harness_.tapButton("close-button.png");
+    } else if (!isShuffled) {
+        harness_.wait(LEVEL_START_DELAY);
+        harness_.step();
+    }
 }
 
 void Player::switchZenMode() {

@@ -18,15 +18,23 @@ class Player {
 public:
     explicit Player(Harness& harness) : harness_(harness) {}
 
+    /// Plays chains while the board holds a few special pieces, so that they pile up and go off together.
+    bool keepsPowerUps = false;
+
     /// Does the next sensible thing: a chain, a special piece, a tutorial step, closing a page, Retry, or
     /// a short wait.
     void act();
+    /// On a board that takes touches: the tutorial's step, a special piece or a chain. False if it can't.
+    bool play();
     /// Acts until the condition holds. False if it still doesn't after `seconds` of the game's time.
     [[nodiscard]] bool playUntil(const std::function<bool()>& condition, double seconds);
     [[nodiscard]] bool playToLevel(int level, double seconds);
 
     /// From the menu to a game whose countdown has begun, through its rules page and the tutorial.
     void start(game::GameMode mode, Harness::Start start = Harness::NEW);
+    /// After a Continue from the chooser, until the continued level has started, touching nothing but the
+    /// close button of a rules page.
+    void awaitContinuedLevel();
     /// Answers the clock's question with Yes. The board must be ready.
     void switchZenMode();
     /// From a game to the menu, by the pause or the time-up dialog.

@@ -115,6 +115,14 @@ Deed readPlay(Words& words) {
     return [=](Harness& harness) { harness.play(mode, start == "new" ? Harness::NEW : Harness::CONTINUE); };
 }
 
+Deed readRestart(Words& words) {
+    if (words.atEnd()) return [](Harness& harness) { harness.restart(); };
+    if (const std::string who = words.next("new-player"); who != "new-player") {
+        throw Refusal("bad new-player: " + who);
+    }
+    return [](Harness& harness) { harness.restart(Harness::NEW_PLAYER); };
+}
+
 Deed readDeed(const std::string& command, Words& words) {
     if (command == "wait") {
         return [seconds = words.number("SECONDS", 0.0, MAX_SECONDS)](Harness& h) { h.wait(seconds); };
@@ -129,7 +137,7 @@ Deed readDeed(const std::string& command, Words& words) {
     if (command == "back") return &Harness::back;
     if (command == "background") return &Harness::background;
     if (command == "foreground") return &Harness::foreground;
-    if (command == "restart") return &Harness::restart;
+    if (command == "restart") return readRestart(words);
     if (command == "close") return &Harness::closeWindow;
     throw Refusal("unknown command: " + command);
 }
