@@ -27,6 +27,7 @@ public:
     /// Takes back what the fingers hold, as a cancel would. With `deselect` the chain ends too, and is
     /// resolved if it is long enough.
     void resetTouch(bool deselect);
+    bool holdsTutorialStep() const { return tutorialStepFingerId_.has_value(); }
 
 private:
     enum Ending { LIFTED, CANCELLED };

@@ -73,7 +73,11 @@ private:
     void bombExploded() override { levelManager_.updateAfterBombExploded(); }
     void freezeLevelTimer(int duration) override;
     void awardPlaced(int value, Index index) override { tutorial_.awardPlaced(value, index); }
-    void pieceSpawned() override { tutorial_.continueTutorial(); }
+    /// The next step comes with the refill, unless a finger has taken this one off the screen: only its lift
+    /// moves the tutorial on.
+    void pieceSpawned() override {
+        if (!touches_.holdsTutorialStep()) tutorial_.continueTutorial();
+    }
     void piecesSpawned() override { levelManager_.modeRules().piecesSpawned(); }
     void readyForLevelUp() override { levelManager_.modeRules().readyForLevelUp(); }
     void readyForGameOver() override { levelManager_.processGameOver(); }

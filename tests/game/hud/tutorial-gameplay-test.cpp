@@ -148,6 +148,22 @@ TEST(TutorialOnAndroid, APauseUnderAFingerBringsTheStepBackWithTheGame) {
     EXPECT_FALSE(user.isTutored());
 }
 
+/// The refill after the bomb shows step 4 with its first piece grown in, and grows the others after it.
+TEST_F(Tutorial, ARefillDoesNotMoveOnAStepThatAFingerTookOff) {
+    begin(GAME_MODE_ARCADE);
+    playTo(Tut::STEP_3);
+    const auto board = run.game().value().board;
+    run.doubleTap(
+        *std::ranges::find_if(ALL_INDEXES, [&](Index cell) { return isSpecialValue(board[cell].value); }));
+    ASSERT_TRUE(run.waitUntil([&] { return step() == Tut::STEP_4; }, 5));
+    const Vec2 anywhere = run.cellPos({3, 3});
+    run.down(anywhere);
+    run.wait(1);
+    EXPECT_EQ(run.app().game.swipeEngine.tutHandler()->step, Tut::STEP_4) << "moved on with the finger down";
+    run.up(anywhere);
+    EXPECT_EQ(step(), Tut::STEP_5);
+}
+
 /// Only the finger whose touch-down took a step off the screen moves the tutorial on.
 TEST_F(Tutorial, ASecondFingerNeitherMovesItOnNorBringsThePointerBack) {
     begin(GAME_MODE_ARCADE);
