@@ -29,6 +29,17 @@ TEST(Programs, ABadOptionIsNamed) {
     for (const auto& [options, cause] : cases) expectFailure(program("palmora") + " " + options, cause);
 }
 
+TEST(Programs, TheMonkeyRefusesWhatIsNotALengthOfTime) {
+    for (const char* minutes : {"-5", "nan", "inf", "0", "half"})
+        expectFailure(program("palmora-monkey") + " --runs 1 --minutes " + minutes, minutes);
+}
+
+TEST(Programs, TheDesktopSaysThatItPlaysAScreenOfItsOwn) {
+    Process process(program("palmora-drive") + " --screen 640x1136", "state\n");
+    EXPECT_EQ(process.exitStatus(), 0);
+    EXPECT_THAT(process.errors(), HasSubstr("warning: --screen is for ios and android"));
+}
+
 TEST(Programs, HelpListsTheOptionsWithoutADisplay) {
     for (const char* name : {"palmora", "palmora-drive"}) {
         Process process(program(name) + " --help");
