@@ -90,6 +90,23 @@ TEST_F(Tutorial, ADoubleTapRunsThroughTheLastTwoSteps) {
     EXPECT_FALSE(isTutored());
 }
 
+/// Its second touch leaves the hint on screen, and another finger may take it off before it lifts.
+TEST_F(Tutorial, ADoubleTapEndsItOnlyIfNoOtherFingerTookTheLastStepOff) {
+    begin(GAME_MODE_ARCADE);
+    playTo(Tut::STEP_4);
+    const Vec2 anywhere = run.cellPos({3, 3});
+    const Vec2 elsewhere = run.cellPos({5, 5});
+    run.tap(anywhere);
+    run.down(anywhere, 1);
+    ASSERT_EQ(step(), Tut::STEP_5);
+    run.down(elsewhere, 2);
+    EXPECT_EQ(step(), 0);
+    run.up(anywhere, 1);
+    EXPECT_TRUE(isTutored());
+    run.up(elsewhere, 2);
+    EXPECT_FALSE(isTutored());
+}
+
 /// A call, a notification or a palm takes a touch away, and it never lifts. Nothing may wait for that lift.
 TEST_F(Tutorial, ACancelledTouchShowsItsStepAgain) {
     begin(GAME_MODE_ARCADE);
