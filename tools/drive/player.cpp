@@ -175,16 +175,12 @@ void Player::start(game::GameMode mode, Harness::Start start) {
     require(playUntil([this] { return isPlayable(); }, PATIENCE), "start a game");
 }
 
-/// It goes on a while after its board takes touches, or as its rules page closes, or at once if its board had
-/// no move and was shuffled.
+/// It goes on a while after its board takes touches, also when a board saved without a move has been shuffled
+/// first, or as its rules page closes.
 void Player::awaitContinuedLevel() {
     constexpr double LEVEL_START_DELAY = 1.5;
     const game::Game& game = harness_.app().game;
-    bool isShuffled = false;
     const auto isReadyOrHeld = [&] {
-        const game::EngineState state = game.swipeEngine.board().state();
-        isShuffled = isShuffled || state == game::ENGINE_STATE_PRE_SHUFFLE_BOARD ||
-                     state == game::ENGINE_STATE_SHUFFLE_BOARD;
         return harness_.currentScene() == game::HELP_SCENE ||
                (harness_.game() && game.swipeEngine.isStateReady() && !harness_.paused());
     };
@@ -193,7 +189,7 @@ void Player::awaitContinuedLevel() {
         const auto canClose = [this] { return harness_.findButton("close-button.png").has_value(); };
         require(harness_.waitUntil(canClose, PATIENCE), "close the rules page");
         harness_.tapButton("close-button.png");
-    } else if (!isShuffled) {
+    } else {
         harness_.wait(LEVEL_START_DELAY);
         harness_.step();
     }
