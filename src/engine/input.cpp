@@ -5,7 +5,7 @@ namespace engine {
 void InputManager::touchDown(int finger, Vec2 pos) {
     constexpr double TAP_INTERVAL = 0.3 + 1e-6;
 
-    send(EVENT_TOUCH_CANCEL, finger, pos);  // in case the host lost this finger's lift
+    touchCancel(finger, pos);  // in case the host lost this finger's lift
     const bool tapsOn = lastDown_ && now_ - lastDown_->time <= TAP_INTERVAL &&
                         std::hypot(pos.x - lastDown_->pos.x, pos.y - lastDown_->pos.y) <= tapRadius;
     lastDown_ = Touch{pos, tapsOn ? lastDown_->tapCount + 1 : 1, now_};

@@ -91,6 +91,11 @@ TEST_F(Input, CountsQuickTapsAtOnePlace) {
     EXPECT_EQ(tapAfter(0.1, {80, 0}), 2);
     engine.input.touchCancel(0, {80, 0});
     EXPECT_EQ(tapAfter(0.1, {80, 0}), 3) << "a cancel of no finger ends nothing";
+
+    engine.input.touchDown(0, {80, 0});
+    wait(0.1);
+    engine.input.touchDown(0, {80, 0});
+    EXPECT_EQ(heard.back().tapCount, 1) << "a touch whose lift the host lost was no tap either";
 }
 
 TEST_F(Input, EveryFingerThatWentDownEndsExactlyOnce) {

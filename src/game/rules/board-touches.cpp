@@ -54,10 +54,9 @@ void BoardTouches::processTouchesDown(const engine::TouchEvent& event) {
     if (event.tapCount == 2) processDoubleTap(event);
     if (!core_.isStateReady()) return;
     if (Tut* tut = tutorial_.tutHandler(); tut && tut->step > Tut::STEP_3) {
-        // The second touch of a double tap leaves the step on screen, and its lift still moves it on, unless
-        // another finger takes the step off meanwhile.
-        const bool takesStepOff = event.tapCount == 1 && tut->isShowing();
-        if (takesStepOff || !tutorialStepFingerId_) tutorialStepFingerId_ = event.idx;
+        // The last finger to come down on the step owns it. The second touch of a double tap leaves the step
+        // on screen, and its lift moves it on all the same.
+        if (tut->isShowing() || !tutorialStepFingerId_) tutorialStepFingerId_ = event.idx;
         if (event.tapCount == 1) tut->wait();
         return;
     }

@@ -90,20 +90,26 @@ TEST_F(Tutorial, ADoubleTapRunsThroughTheLastTwoSteps) {
     EXPECT_FALSE(isTutored());
 }
 
-/// Its second touch leaves the hint on screen, and another finger may take it off before it lifts.
-TEST_F(Tutorial, ADoubleTapEndsItOnlyIfNoOtherFingerTookTheLastStepOff) {
+/// A double tap's second touch leaves the hint on screen, and its lift ends the tutorial. The last finger to
+/// come down on the hint owns it, whether it takes the hint off or, a third quick tap, leaves it there.
+struct ZenHintOwner : Newcomer, TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(ByATapElsewhereOrAThirdTap, ZenHintOwner, Bool());
+
+TEST_P(ZenHintOwner, IsTheLastFingerDownOnIt) {
+    const bool isThirdTap = GetParam();
     begin(GAME_MODE_ARCADE);
     playTo(Tut::STEP_4);
     const Vec2 anywhere = run.cellPos({3, 3});
-    const Vec2 elsewhere = run.cellPos({5, 5});
+    const Vec2 third = isThirdTap ? anywhere : run.cellPos({5, 5});
     run.tap(anywhere);
     run.down(anywhere, 1);
     ASSERT_EQ(step(), Tut::STEP_5);
-    run.down(elsewhere, 2);
-    EXPECT_EQ(step(), 0);
+    run.down(third, 2);
+    EXPECT_EQ(step(), isThirdTap ? Tut::STEP_5 : 0);
     run.up(anywhere, 1);
     EXPECT_TRUE(isTutored());
-    run.up(elsewhere, 2);
+    run.up(third, 2);
     EXPECT_FALSE(isTutored());
 }
 
