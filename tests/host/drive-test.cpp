@@ -8,6 +8,7 @@
 #include "drive/shown.hpp"
 #include "drive/watch.hpp"
 #include "game/screens/screen-fixture.hpp"
+#include "support/boards.hpp"
 #include "support/engine-fixture.hpp"
 #include "support/player.hpp"
 
@@ -220,6 +221,28 @@ TEST(Watch, APieceInFlightCountsAsLanded) {
     EXPECT_EQ(wanted(flying), before - std::ssize(chain));
     run.wait(1);
     EXPECT_EQ(wanted(drive::shownNow(run)), wanted(flying));
+}
+
+/// A swipe that starts away from a chain left by a cancelled touch scores ten for each piece but a locked
+/// one, whose lock the chain takes off.
+TEST(Watch, ASwipeAfterACancelCountsItsLockedPiecesForNothing) {
+    Watched watched;
+    Harness& run = watched.run;
+    support::becomeVeteran(run);
+    const game::Path lower{{4, 0}, {5, 0}, {6, 0}};
+    const auto plan = support::BoardPlan::playable().put(lower, {5}).put({lower[0]}, support::locked(5));
+    run.app().gameData.saveGame(game::GAME_MODE_SCORE_PANIC, {},
+                                {.level = 9, .remainingTime = 100, .mode = game::GAME_MODE_SCORE_PANIC},
+                                plan.data);
+    run.play(game::GAME_MODE_SCORE_PANIC, Harness::CONTINUE);
+    watched.player.awaitContinuedLevel();
+    run.down(run.cellPos({0, 6}));
+    run.move(run.cellPos({1, 6}));
+    run.cancel(run.cellPos({1, 6}));
+    run.wait(0.5);
+    const int score = run.game()->score;
+    EXPECT_NO_THROW(run.swipe(lower));
+    EXPECT_EQ(run.game()->score, score + 20);
 }
 
 /// A first game played step by step through the tutorial, as a person would, troubles none of the checks.

@@ -628,6 +628,7 @@ private:
         game::Path path;
         int score = 0;
         bool soundsSelected = false;
+        int unlocked = 0;  ///< As the pieces joined: a chain's hit takes a lock off and leaves its piece.
     };
 
     bool isOpenForPlay() {
@@ -667,11 +668,13 @@ private:
         const auto sounds = harness_.takeSounds();
         const bool selected = std::ranges::any_of(
             sounds, [](const std::string& sound) { return sound.starts_with("select-piece"); });
-        swipe_ = Swipe{input.finger,
-                       ring_,
-                       {*cellAt(harness_, input.pos)},
-                       gameOf(harness_).scoreManager.getScore(),
-                       selected};
+        const Index cell = *cellAt(harness_, input.pos);
+        swipe_ = Swipe{input.finger, ring_,           {cell}, gameOf(harness_).scoreManager.getScore(),
+                       selected,     isUnlocked(cell)};
+    }
+
+    bool isUnlocked(Index cell) const {
+        return !gameOf(harness_).swipeEngine.board()[cell].isContainLockedPiece();
     }
 
     void extend(Vec2 pos) {
@@ -684,6 +687,7 @@ private:
                              std::ranges::find(path, *cell) == path.end();
         if (extends) {
             swipe_->path.push_back(*cell);
+            swipe_->unlocked += isUnlocked(*cell);
         } else {
             swipe_.reset();
         }
@@ -694,13 +698,11 @@ private:
         const std::string what = "a swipe of " + std::to_string(swipe.path.size()) +
                                  " pieces that started away from a chain left ringed by a cancelled touch";
         expect(swipe.soundsSelected, what + " played no select sound");
-        // Covered pieces count for nothing; the points manager gives the others ten each, or more.
-        const auto pieces = std::ranges::count_if(
-            swipe.path, [&](Index index) { return !game.swipeEngine.board()[index].isContainLockedPiece(); });
+        // Locked pieces count for nothing; the points manager gives the others ten each, or more.
         const int points = game.scoreManager.getScore() - swipe.score;
-        expect(game.levelManager.isGameOver() || points >= game::SCORE_PER_PIECE * pieces,
+        expect(game.levelManager.isGameOver() || points >= game::SCORE_PER_PIECE * swipe.unlocked,
                what + " scored " + std::to_string(points) + " points, not its " +
-                   std::to_string(game::SCORE_PER_PIECE * pieces));
+                   std::to_string(game::SCORE_PER_PIECE * swipe.unlocked));
     }
 
     std::optional<Swipe> swipe_;
