@@ -46,15 +46,19 @@ bool isAnyFingerDown(Harness& harness) {
     return false;
 }
 
-/// The cell whose centre a touch is on.
+/// The cell whose middle the touch is nearest, within a third of the way to the next one. A touch goes where
+/// the monkey saw a cell drawn, and the screen may have shaken since.
 std::optional<Index> cellAt(Harness& harness, Vec2 pos) {
     const auto state = harness.game();
     if (!state) return std::nullopt;
-    const auto found = std::ranges::find_if(game::ALL_INDEXES, [&](Index index) {
+    const auto distance = [&](Index index) {
         const Vec2 off = state->board[index].pos - pos;
-        return std::abs(off.x) + std::abs(off.y) < 1;
-    });
-    return found == game::ALL_INDEXES.end() ? std::nullopt : std::optional(*found);
+        return std::hypot(off.x, off.y);
+    };
+    const Index nearest = std::ranges::min(game::ALL_INDEXES, {}, distance);
+    const Vec2 step = state->board[{1, 0}].pos - state->board[{0, 0}].pos;
+    const float pitch = std::hypot(step.x, step.y);
+    return distance(nearest) < pitch / 3 ? std::optional(nearest) : std::nullopt;
 }
 
 int cellsSelecting(Harness& harness) {
@@ -295,7 +299,12 @@ private:
         Shown before;  ///< Just before it went off.
         Index cell;
         int value = 0;
+        int copies = 0;  ///< Power-ups of its kind on the board then, itself included.
     };
+
+    static int copiesOf(const game::Board& board, int value) {
+        return static_cast<int>(std::ranges::count(board.cells(), value, &game::Cell::value));
+    }
 
     struct Outcome {
         Shown shown;
@@ -325,7 +334,8 @@ private:
         const int value = state->board[*cell].value;
         const bool works = game::isSpecialValue(value) && value != game::BOMB_PIECE_VALUE &&
                            value != game::FREEZE_TIME_PIECE_VALUE;
-        return works ? std::optional(PowerUp{shownNow(harness_), *cell, value}) : std::nullopt;
+        const int copies = copiesOf(gameOf(harness_).swipeEngine.board(), value);
+        return works ? std::optional(PowerUp{shownNow(harness_), *cell, value, copies}) : std::nullopt;
     }
 
     /// Its report scores, unless the game is over, which ends what it was doing.
@@ -409,10 +419,12 @@ private:
         for (std::size_t i = 0; i < expected.counts.size() && i < found.counts.size(); ++i) {
             compare(found.counts[i].name, expected.counts[i].value, found.counts[i].value);
         }
+        // A continued board without a move is shuffled first, which may take the power-up elsewhere.
         if (const auto& powerUp = outcome.powerUp) {
-            compare("the piece in (" + std::to_string(powerUp->cell.row) + ", " +
-                        std::to_string(powerUp->cell.col) + "), the power-up that was at work,",
-                    powerUp->value, gameOf(harness_).swipeEngine.board()[powerUp->cell].value());
+            compare("the count of power-ups " + std::to_string(powerUp->value) +
+                        ", one of them at work in (" + std::to_string(powerUp->cell.row) + ", " +
+                        std::to_string(powerUp->cell.col) + "),",
+                    powerUp->copies, copiesOf(gameOf(harness_).swipeEngine.board(), powerUp->value));
         }
         return differences;
     }
