@@ -110,7 +110,7 @@ void BoardTouches::endTouch(const engine::TouchEvent& event, Ending ending) {
     if (ending == LIFTED && !isLift) return;
 
     if (Tut* tut = tutorial_.tutHandler()) {
-        // Only the finger that took a step off the screen moves the tutorial on.
+        // Only the finger that holds the step moves the tutorial on.
         if (tut->step > Tut::STEP_3) return;
         // The pointer stays away while another finger swipes along it.
         if (isLift || ownedChain || !isChainHeld()) tut->displayArrow();

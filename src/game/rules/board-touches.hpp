@@ -10,10 +10,11 @@ namespace game {
 /// Turns the game scene's touches into the swipe engine's moves: chain steps, the double tap that sets off
 /// a power-up, and the taps that move the tutorial on.
 ///
-/// A touch-down may take one of two things: the chain, or the tutorial's step that it took off the screen.
-/// Only that finger's end gives it back, and every touch ends once, by its lift or by a cancel (a call, the
-/// system, a dialog or a pause that opens under it). A lift resolves the chain and moves the tutorial on; a
-/// cancel leaves the chain for a finger that goes on from its last piece, and shows the step again.
+/// A touch-down may take one of two things: the chain, or the tutorial's step that it came down on, which it
+/// mostly takes off the screen. Only that finger's end gives it back, and every touch ends once, by its lift
+/// or by a cancel (a call, the system, a dialog or a pause that opens under it). A lift resolves the chain
+/// and moves the tutorial on; a cancel leaves the chain for a finger that goes on from its last piece, and
+/// shows the step again.
 class BoardTouches {
 public:
     BoardTouches(const Stage& stage, CoreSwipe& core, LevelManager& levelManager, GameBoard& gameBoard,
@@ -51,7 +52,7 @@ private:
     TutorialHost& tutorial_;
     std::optional<int> touchFingerId_;         ///< The finger that owns the chain, until its touch ends.
     std::optional<Index> selectedIndex_;       ///< Where a finger last took the chain.
-    std::optional<int> tutorialStepFingerId_;  ///< The finger whose touch-down took a tutorial step off.
+    std::optional<int> tutorialStepFingerId_;  ///< The last finger to come down on the tutorial's step.
 };
 
 }  // namespace game
