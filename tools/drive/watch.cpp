@@ -205,8 +205,8 @@ private:
 /// mode's rules page is not compared: the page's board was never saved. What the game deliberately does on
 /// a Continue is allowed for:
 /// - a power-up still at work (a seeker's bolts in flight, a blaster or a colour blend before its report)
-///   comes back unspent in its cell, with what the screen showed just before it went off, but the clock and
-///   Zen mode of the kill;
+///   comes back unspent, with what the screen showed just before it went off, but the clock and Zen mode of
+///   the kill; it is counted among its kind, since a continued board without a move is shuffled first;
 /// - a level already won is played again: "Rorod Edovi" counts its target and points from nothing,
 ///   "Deruzed Azezadi" lays one tile to clear, the other modes keep the counts that were met;
 /// - a level whose board is still to come (a new game's first, or the next after a level-up) starts with
