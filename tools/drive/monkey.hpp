@@ -20,7 +20,7 @@ struct MonkeyFailure {
 /// continues it. The seed also picks the device. After every step and every input it checks that (watch.hpp
 /// has one concern for each):
 ///
-/// - within 15 s the board is ready again, or something shows above it;
+/// - within 15 s the board is ready again, something shows above it, or a shuffle begins another pass;
 /// - a level goes up once, by one, and only when it is won, and a lost game brings one dialog;
 /// - every piece at rest is drawn in its cell;
 /// - back at the menu, no more is alive than at first;

@@ -83,15 +83,22 @@ TutorialView tutorialOf(Harness& harness) {
 
 // What was checked from the start.
 
-/// Within 15 s the board is ready again, or something shows above it.
+/// Within 15 s the board is ready again, something shows above it, or a shuffle begins another pass.
 class ReadyAgain final : public Concern {
 public:
     using Concern::Concern;
 
     void afterStep() override {
         const game::Game& game = gameOf(harness_);
-        const bool isReady = game.swipeEngine.board().isBoardReady(true) && !harness_.paused();
-        stepsStuck_ = isOnTop(harness_, game.gameScenes.game) && !isReady ? stepsStuck_ + 1 : 0;
+        const game::Board& board = game.swipeEngine.board();
+        const bool isReady = board.isBoardReady(true) && !harness_.paused();
+        // A shuffle goes on until an arrangement offers a move, however many passes that takes: each new pass
+        // is the board moving on.
+        const bool passes = board.state() == game::ENGINE_STATE_SHUFFLE_BOARD &&
+                            std::exchange(lastState_, board.state()) != game::ENGINE_STATE_SHUFFLE_BOARD;
+        lastState_ = board.state();
+        const bool waits = isOnTop(harness_, game.gameScenes.game) && !isReady && !passes;
+        stepsStuck_ = waits ? stepsStuck_ + 1 : 0;
         if (stepsStuck_ <= engine::stepsIn(15)) return;
         stepsStuck_ = 0;  // once told, it is told again only after as long again
         fail("the board has not been ready for 15 s");
@@ -99,6 +106,7 @@ public:
 
 private:
     int stepsStuck_ = 0;
+    game::EngineState lastState_ = game::ENGINE_STATE_INIT;
 };
 
 /// Every piece at rest on a ready board is drawn in its cell.
