@@ -204,6 +204,28 @@ TEST(Watch, AContinueAfterAKillAtAPauseShowsWhatTheScreenShowed) {
     }
 }
 
+/// A board saved without a move is shuffled as it is continued, and its level starts after the shuffle: only
+/// then does the clock of a Zen game show the level's whole time.
+TEST(Watch, ComparesAContinuedBoardThatWasShuffledOnceItsLevelHasStarted) {
+    Watched watched;
+    Harness& run = watched.run;
+    support::becomeVeteran(run);
+    run.app().gameData.saveGame(game::GAME_MODE_ARCADE, {},
+                                {.level = 2, .remainingTime = 100, .isActiveZenMode = true},
+                                support::BoardPlan().data);
+    run.play(game::GAME_MODE_ARCADE, Harness::CONTINUE);
+    ASSERT_TRUE(run.waitUntil(
+        [&] { return run.app().game.swipeEngine.board().state() == game::ENGINE_STATE_PRE_SHUFFLE_BOARD; },
+        5));
+    run.closeWindow();
+    run.restart();
+    run.waitForMenu();
+    ASSERT_TRUE(watched.watch.expectsContinue(game::GAME_MODE_ARCADE));
+    run.play(game::GAME_MODE_ARCADE, Harness::CONTINUE);
+    watched.player.awaitContinuedLevel();
+    EXPECT_NO_THROW(watched.watch.started(game::GAME_MODE_ARCADE, Harness::CONTINUE));
+}
+
 /// A piece on its way to a guardian counts as collected from the moment it leaves its cell, as the save
 /// counts it.
 TEST(Watch, APieceInFlightCountsAsLanded) {
